@@ -1,0 +1,41 @@
+# Small helpers shared by every folder's CMakeLists.
+
+# gm_rules_library(NAME SOURCES... [LINKS ...]): plain C++ rules; links no Qt, so the
+# linker keeps widgets out of the game rules.
+function(gm_rules_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# gm_qt_library(NAME SOURCES... [LINKS ...]): widgets and platform code.
+function(gm_qt_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::Multimedia ${ARG_LINKS})
+endfunction()
+
+# gm_test(NAME LABEL label SOURCES... LINKS...): one GoogleTest executable, registered with
+# CTest under its area label. Tests run in their own build folder; Qt tests use offscreen.
+function(gm_test name)
+    cmake_parse_arguments(ARG "QT" "LABEL;TIMEOUT" "SOURCES;LINKS" ${ARGN})
+    if(ARG_QT)
+        # Qt tests share a main that creates the application object (offscreen in CI).
+        add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        target_link_libraries(${name} PRIVATE Qt6::Widgets)
+    else()
+        add_executable(${name} ${ARG_SOURCES})
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
+    target_link_libraries(${name} PRIVATE gm_test_support ${ARG_LINKS} GTest::gtest GTest::gmock)
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GAVELMOOR_RUN_DIR=${GAVELMOOR_RUN_DIR};GAVELMOOR_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
+endfunction()

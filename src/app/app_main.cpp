@@ -1,0 +1,50 @@
+#include "app/app_main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/context.h"
+#include "app/screen_flow.h"
+#include "app/session.h"
+#include "app/shell_screens.h"
+#include "ui/qt_services.h"
+#include "ui/system_services.h"
+
+namespace gm {
+
+void register_all_screens(Context& ctx) { register_shell_screens(ctx); }
+
+std::string find_data_dir(const std::string& program_dir) {
+    if (QFileInfo::exists("presidents_numb.txt")) return ".";
+    if (!program_dir.empty() &&
+        QFileInfo::exists(QString::fromStdString(program_dir + "/presidents_numb.txt")))
+        return program_dir;
+    return ".";
+}
+
+int run_gavelmoor(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Gavelmoor");
+    // The program decides when it ends (the screen flow), not the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SystemClock clock;
+    SeededRandom random;
+    QtDialogs dialogs;
+    QtScheduler scheduler;
+    const std::string data_dir = find_data_dir(QCoreApplication::applicationDirPath().toStdString());
+    QtSound sound(data_dir);
+    Session session;
+    ScreenFlow flow(scheduler);
+    Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
+    ctx.data_dir = data_dir;
+    flow.on_end = [] { QCoreApplication::exit(0); };
+
+    register_all_screens(ctx);
+    flow.open_and_display(screens::startup);
+    if (flow.ended()) return 0;
+    return QApplication::exec();
+}
+
+}  // namespace gm

@@ -1,0 +1,36 @@
+#pragma once
+// Everything a screen needs from the rest of the program, handed to it when it opens.
+
+#include <string>
+
+namespace gm {
+
+class Clock;
+class Random;
+class Sound;
+class Dialogs;
+class Scheduler;
+class ScreenFlow;
+struct Session;
+struct ContentTables;
+
+struct Context {
+    Session& session;
+    ScreenFlow& flow;
+    Clock& clock;
+    Random& random;
+    Sound& sound;
+    Dialogs& dialogs;
+    Scheduler& scheduler;
+    // Loaded once at start-up and never changed; null until the startup screen loads it.
+    const ContentTables* content = nullptr;
+    // Folder the program reads its files from and writes the score history to.
+    std::string data_dir = ".";
+
+    // data_dir joined with a file name.
+    std::string path(const std::string& file_name) const {
+        return data_dir.empty() || data_dir == "." ? file_name : data_dir + "/" + file_name;
+    }
+};
+
+}  // namespace gm

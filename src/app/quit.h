@@ -1,0 +1,12 @@
+#pragma once
+
+namespace gm {
+
+class Dialogs;
+class ScreenFlow;
+
+// "Are You Sure You Want To Quit?": Yes opens the goodbye screen above the current one,
+// which stays open beneath it; No does nothing. Returns true on Yes.
+bool confirm_quit(Dialogs& dialogs, ScreenFlow& flow);
+
+}  // namespace gm

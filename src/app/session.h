@@ -1,0 +1,50 @@
+#pragma once
+// The values the screens share for the whole run.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gm {
+
+// Game levels: -1 the IQ test, 0 the study level, 1 to 7 the game levels.
+constexpr int kIqTestLevel = -1;
+constexpr int kStudyLevel = 0;
+constexpr int kPresidentSlots = 51;  // per-president tables have slots 0..50
+
+struct Session {
+    std::int16_t game_level = 0;
+    std::int16_t puzzle_kind = 0;
+    std::int16_t subject_choice = 0;  // 0 all presidents, 1..3 an era
+    std::string subject_caption;
+    bool sound_on = false;
+    std::string player_name;
+    std::string player_first_name;
+    std::int16_t last_game_score = 0;
+    std::int16_t help_topic = 0;  // 0 instructions, 1 scoring, 2 features, 3 IQ test
+    std::int16_t round_number = 0;
+    std::array<std::int16_t, kPresidentSlots> president_used{};
+    // Names in order of first appearance in the score history. Not capped: the history
+    // may hold any number of players.
+    std::vector<std::string> known_players;
+
+    // The values the startup screen sets while loading.
+    void set_start_values();
+    void clear_president_used() { president_used.fill(0); }
+    // player_name as typed; the first name ends before the first space.
+    void set_player_names(const std::string& name);
+    int known_player_count() const { return static_cast<int>(known_players.size()); }
+};
+
+// puzzle_kind for a game level (1..7); 1 for any other level.
+std::int16_t puzzle_kind_for_level(int game_level);
+
+// Short subject caption (game and IQ screens) and the long one (study screen).
+const char* subject_caption_short(int subject_choice);
+const char* subject_caption_long(int subject_choice);
+
+// The screen that plays a level; empty for a level the game does not know.
+std::string screen_for_level(int game_level);
+
+}  // namespace gm

@@ -1,0 +1,18 @@
+#pragma once
+// File names of the pictures the screens' designs use, beside the program. The asset
+// generator writes every one of them into the run folder.
+
+namespace gm::assets {
+inline constexpr const char* background = "capital4.bmp";       // startup and sign-in
+inline constexpr const char* hand = "hand.bmp";                 // the hand pointer picture
+inline constexpr const char* bulb = "bulb.bmp";                 // splash light bulbs
+inline constexpr const char* smile = "smile.bmp";               // smiling face
+inline constexpr const char* red_x = "red_x.bmp";               // wrong bonus answer
+inline constexpr const char* panel = "panel.bmp";               // small panel background
+inline constexpr const char* status_bar = "status_bar.bmp";     // status-bar background
+inline constexpr const char* welcome_background = "welcome.bmp";
+inline constexpr const char* sign_in_picture = "sign_in.bmp";   // beside the sign-in line
+inline constexpr const char* no_picture = "no_picture.bmp";     // card of a missing portrait
+// The colour of a picture that stands for "transparent" (the hand pointer's background).
+inline constexpr unsigned kTransparentKey = 0xFF00FF;
+}  // namespace gm::assets

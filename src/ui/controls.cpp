@@ -1,0 +1,153 @@
+#include "ui/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace gm {
+
+QFont design_font(const QString& family, double points, bool bold, bool italic) {
+    QStringList families{family};
+    if (family == "Arial") families << "Liberation Sans" << "DejaVu Sans";
+    if (family == "Times New Roman") families << "Liberation Serif" << "DejaVu Serif";
+    if (family == "MS Sans Serif") families << "Liberation Sans" << "DejaVu Sans";
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Shape::set_line_width(int width) {
+    line_width_ = width;
+    update();
+}
+void Shape::set_line_color(const QColor& color) {
+    color_ = color;
+    update();
+}
+void Shape::set_line_visible(bool visible) {
+    line_visible_ = visible;
+    update();
+}
+void Shape::set_fill(const QColor& color) {
+    fill_ = color;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, kind_ == Kind::ellipse);
+    const int w = std::max(1, line_width_);
+    const QRectF r = QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
+    p.setBrush(fill_.isValid() ? QBrush(fill_) : Qt::NoBrush);
+    if (line_visible_) {
+        QPen pen(color_);
+        pen.setWidth(w);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+    } else {
+        p.setPen(Qt::NoPen);
+    }
+    if (!line_visible_ && !fill_.isValid()) return;
+    if (kind_ == Kind::ellipse)
+        p.drawEllipse(r);
+    else
+        p.drawRect(r);
+}
+
+ImageControl::ImageControl(QWidget* parent) : QLabel(parent) { setScaledContents(false); }
+
+bool ImageControl::load(const QString& path) {
+    QPixmap pm(path);
+    set_picture(pm);
+    return !pm.isNull();
+}
+
+void ImageControl::set_picture(const QPixmap& pixmap) {
+    picture_ = pixmap;
+    apply();
+}
+
+void ImageControl::set_stretch(bool stretch) {
+    stretch_ = stretch;
+    apply();
+}
+
+void ImageControl::apply() {
+    setScaledContents(stretch_);
+    setPixmap(picture_);
+    if (!stretch_ && !picture_.isNull()) resize(picture_.size());
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const QColor& color,
+                   bool transparent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setWordWrap(true);
+    set_label_color(label, color);
+    label->setAutoFillBackground(!transparent);
+    if (transparent) label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+void set_label_color(QLabel* label, const QColor& color) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+}
+
+ShadowLabel::ShadowLabel(QWidget* parent, const QString& text, const QFont& font,
+                         const QColor& color, int shadow_dx, int shadow_dy)
+    : shadow_(make_label(parent, text, font, Qt::black)),
+      front_(make_label(parent, text, font, color)),
+      dx_(shadow_dx),
+      dy_(shadow_dy) {
+    front_->raise();
+}
+
+void ShadowLabel::set_text(const QString& text) {
+    front_->setText(text);
+    shadow_->setText(text);
+}
+void ShadowLabel::move(int x, int y) {
+    front_->move(x, y);
+    shadow_->move(x + dx_, y + dy_);
+}
+void ShadowLabel::resize(int width, int height) {
+    front_->resize(width, height);
+    shadow_->resize(width, height);
+}
+void ShadowLabel::set_visible(bool visible) {
+    front_->setVisible(visible);
+    shadow_->setVisible(visible);
+}
+void ShadowLabel::set_alignment(Qt::Alignment alignment) {
+    front_->setAlignment(alignment);
+    shadow_->setAlignment(alignment);
+}
+void ShadowLabel::set_colors(const QColor& front, const QColor& shadow) {
+    set_label_color(front_, front);
+    set_label_color(shadow_, shadow);
+}
+void ShadowLabel::raise() {
+    shadow_->raise();
+    front_->raise();
+}
+
+}  // namespace gm

@@ -1,0 +1,106 @@
+#pragma once
+// Controls the screen designs use that Qt has no direct equal for.
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+#include <string>
+
+namespace gm {
+
+// A font of the designs by its design name; Arial, Times New Roman and MS Sans Serif fall
+// back to their metric-compatible free faces.
+QFont design_font(const QString& family, double points, bool bold = false, bool italic = false);
+
+// A rectangle or ellipse outline with a line width and colour; its line can be hidden.
+// Clicks pass through it to what lies beneath.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { rectangle, ellipse };
+    explicit Shape(QWidget* parent, Kind kind = Kind::rectangle);
+
+    void set_line_width(int width);
+    void set_line_color(const QColor& color);
+    void set_line_visible(bool visible);
+    void set_fill(const QColor& color);  // invalid colour: transparent
+    int line_width() const { return line_width_; }
+    QColor line_color() const { return color_; }
+    bool line_visible() const { return line_visible_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_;
+    int line_width_ = 1;
+    QColor color_ = Qt::black;
+    QColor fill_;
+    bool line_visible_ = true;
+};
+
+// A picture that takes its picture's size or stretches it to its own, and can be clicked.
+class ImageControl : public QLabel {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent);
+    // Loads a picture file; false (and an empty picture) when it cannot be read.
+    bool load(const QString& path);
+    void set_picture(const QPixmap& pixmap);
+    void set_stretch(bool stretch);
+    bool has_picture() const { return !picture_.isNull(); }
+    const QPixmap& picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void apply();
+    QPixmap picture_;
+    bool stretch_ = false;
+};
+
+// A label that can be clicked.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A label with its black shadow copy a little right of and below it.
+class ShadowLabel {
+public:
+    ShadowLabel(QWidget* parent, const QString& text, const QFont& font, const QColor& color,
+                int shadow_dx = 2, int shadow_dy = 2);
+    void set_text(const QString& text);
+    void move(int x, int y);
+    void resize(int width, int height);
+    void set_visible(bool visible);
+    void set_alignment(Qt::Alignment alignment);
+    void set_colors(const QColor& front, const QColor& shadow);
+    void raise();
+    QLabel* front() const { return front_; }
+    QLabel* shadow() const { return shadow_; }
+
+private:
+    QLabel* shadow_;
+    QLabel* front_;
+    int dx_;
+    int dy_;
+};
+
+// A label of the designs: font, colour, transparent or opaque, word wrap.
+QLabel* make_label(QWidget* parent, const QString& text, const QFont& font,
+                   const QColor& color = Qt::black, bool transparent = true);
+void set_label_color(QLabel* label, const QColor& color);
+
+}  // namespace gm

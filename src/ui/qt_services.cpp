@@ -1,0 +1,58 @@
+#include "ui/qt_services.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+namespace gm {
+
+Answer QtDialogs::show(const MessageBox& box) {
+    QMessageBox mb(QApplication::activeWindow());
+    mb.setWindowTitle(QString::fromStdString(box.title));
+    QString text = QString::fromStdString(box.text);
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    mb.setText(text);
+    switch (box.icon) {
+        case Icon::information: mb.setIcon(QMessageBox::Information); break;
+        case Icon::question: mb.setIcon(QMessageBox::Question); break;
+        case Icon::exclamation: mb.setIcon(QMessageBox::Warning); break;
+    }
+    if (box.buttons == Buttons::yes_no) {
+        mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        mb.setDefaultButton(box.default_button == Answer::no ? QMessageBox::No : QMessageBox::Yes);
+    } else {
+        mb.setStandardButtons(QMessageBox::Ok);
+        mb.setDefaultButton(QMessageBox::Ok);
+    }
+    const int r = mb.exec();
+    if (box.buttons == Buttons::ok) return Answer::ok;
+    return r == QMessageBox::Yes ? Answer::yes : Answer::no;
+}
+
+QtSound::QtSound(std::string data_dir) : data_dir_(std::move(data_dir)) {}
+QtSound::~QtSound() = default;
+
+void QtSound::play(const std::string& file_name) {
+    const QString path = QString::fromStdString(
+        data_dir_.empty() || data_dir_ == "." ? file_name : data_dir_ + "/" + file_name);
+    if (!QFileInfo::exists(path)) {
+        beep();  // a missing cue plays the default sound, not silence
+        return;
+    }
+    if (effect_) effect_->stop();
+    effect_ = std::make_unique<QSoundEffect>();
+    effect_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    effect_->play();
+}
+
+void QtSound::beep() { QApplication::beep(); }
+
+void QtScheduler::post(std::function<void()> work) {
+    QTimer::singleShot(0, qApp, std::move(work));
+}
+
+}  // namespace gm

@@ -1,0 +1,83 @@
+#pragma once
+// The base of every screen: a fixed-size top-level window laid out in pixels, with the
+// helpers the designs need (twips, centring, background, the hand pointer) and the close
+// rule of the screen flow.
+
+#include <QCursor>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "app/context.h"
+#include "app/screen_flow.h"
+
+namespace gm {
+
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+public:
+    ScreenWindow(Context& ctx, std::string name);
+
+    // Designs measure in twips, 15 to the pixel.
+    static constexpr int kTwipsPerPixel = 15;
+    static int px(int twips);
+    static int twips(int pixels) { return pixels * kTwipsPerPixel; }
+
+    const std::string& screen_name() const { return name_; }
+    Context& ctx() { return ctx_; }
+
+    // Fixed client size in pixels.
+    void set_client_size(int width, int height);
+    void set_size_twips(int width, int height) { set_client_size(px(width), px(height)); }
+    // Left = (screen width - width) / 2, top = (screen height - height) / 2 - 200 twips.
+    void center_on_screen();
+    void set_background_color(const QColor& color);
+    // Loads a picture from the data folder as the window's background; false when missing.
+    bool set_background_picture(const std::string& file_name);
+
+    // The hand pointer from the screen's hand picture (a pointing hand when it is missing);
+    // the no-drop pointer for what cannot be clicked.
+    QCursor hand_cursor();
+    void set_clickable(QWidget* control, bool clickable);
+
+    // Sets the reloading flag and closes this screen to make way for another.
+    void close_for_reload();
+    // Closes this screen with its close handler (as its close box does).
+    void close_screen();
+
+    // Called by the flow when the window comes down: it goes without any handler.
+    void tear_down();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Context& ctx_;
+    std::string name_;
+    QPixmap background_;
+    bool torn_down_ = false;
+};
+
+// Connects a window to the flow.
+class WindowHandle final : public ScreenHandle {
+public:
+    explicit WindowHandle(ScreenWindow* window) : window_(window) {}
+    void display() override;
+    void bring_to_front() override;
+    void destroy() override;
+
+private:
+    QPointer<ScreenWindow> window_;
+};
+
+// A factory for the flow that creates screen W (whose constructor runs its load handler).
+template <class W>
+ScreenFlow::Factory window_factory(Context& ctx) {
+    return [&ctx]() -> std::unique_ptr<ScreenHandle> {
+        return std::make_unique<WindowHandle>(new W(ctx));
+    };
+}
+
+}  // namespace gm

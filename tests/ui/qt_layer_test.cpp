@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "ui/controls.h"
+#include "ui/rich_text_view.h"
+#include "ui/screen_window.h"
+
+namespace gm {
+namespace {
+
+TEST(RichTextView, OffsetsCountCrLfAsTwoCharacters) {
+    RichTextView view(nullptr);
+    // Two paragraphs joined by CR LF CR LF, as the essay forms are.
+    const std::string text = "First paragraph here.\r\n\r\nSecond one. Bold this sentence.";
+    view.set_plain_text(text);
+    view.set_all_regular();
+    const std::string target = " Bold this sentence";
+    const int start = static_cast<int>(text.find(target));
+    view.select(start, static_cast<int>(target.size()));
+    view.set_selection_bold(true);
+    const auto spans = view.bold_spans();
+    ASSERT_EQ(spans.size(), 1u);
+    const QString doc = view.toPlainText();
+    EXPECT_EQ(doc.mid(spans[0].first, spans[0].second - spans[0].first).toStdString(), target);
+    view.set_caret(start);
+    EXPECT_EQ(view.textCursor().position(), view.document_position(start));
+    view.set_caret(100000);  // past the end: clamped, no crash
+}
+
+TEST(RichTextView, LoadsRtfWithBoldHeadingAndReportsMissingFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("help.rtf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 {\\b Heading}\\par Body text.\\par}");
+    }
+    RichTextView view(nullptr);
+    ASSERT_TRUE(view.load_rtf_file(path));
+    EXPECT_EQ(view.toPlainText(), "Heading\nBody text.\n");
+    const auto spans = view.bold_spans();
+    ASSERT_FALSE(spans.empty());
+    EXPECT_EQ(spans[0].first, 0);
+    EXPECT_EQ(spans[0].second, 7);
+    EXPECT_FALSE(view.load_rtf_file(dir.filePath("missing.rtf")));
+}
+
+TEST(Controls, ImageTakesPictureSizeUnlessStretched) {
+    ImageControl image(nullptr);
+    image.resize(85, 101);
+    QPixmap pm(40, 30);
+    pm.fill(Qt::red);
+    image.set_picture(pm);
+    EXPECT_EQ(image.size(), QSize(40, 30));
+    image.set_stretch(true);
+    image.resize(200, 100);
+    EXPECT_EQ(image.size(), QSize(200, 100));
+    EXPECT_FALSE(image.load("/nonexistent/picture.bmp"));
+    EXPECT_FALSE(image.has_picture());
+}
+
+TEST(Controls, TwipsConvertAtFifteenToThePixel) {
+    EXPECT_EQ(ScreenWindow::px(11820), 788);
+    EXPECT_EQ(ScreenWindow::px(8415), 561);
+    EXPECT_EQ(ScreenWindow::px(7), 0);
+    EXPECT_EQ(ScreenWindow::px(8), 1);
+    EXPECT_EQ(ScreenWindow::twips(800), 12000);
+}
+
+}  // namespace
+}  // namespace gm
+

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "ui/rtf_reader.h"
+
+namespace gm::rtf {
+namespace {
+
+TEST(RtfReader, ReadsTextParagraphsAndFormats) {
+    const Document d = parse(
+        R"({\rtf1\ansi\deff0{\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss Arial;}})"
+        R"({\colortbl ;\red255\green0\blue0;})"
+        R"({\*\generator Writer 1.0;}{\info{\title Hidden}})"
+        R"(\pard\f1\fs32\b Heading\b0\par)"
+        R"(\f0\fs24 Plain \i italic\i0  and \ul under\ulnone\tab tab\line next\par)"
+        R"(\cf1 red\cf0  caf\'e9 \u8212?dash \{braces\} back\\slash})");
+    EXPECT_EQ(d.plain_text(),
+              "Heading\nPlain italic and under\ttab\nnext\nred caf\xC3\xA9 \xE2\x80\x94" "dash {braces} back\\slash");
+    ASSERT_FALSE(d.runs.empty());
+    EXPECT_EQ(d.runs[0].text, "Heading");
+    EXPECT_TRUE(d.runs[0].format.bold);
+    EXPECT_EQ(d.runs[0].format.half_points, 32);
+    EXPECT_EQ(d.runs[0].format.font_name, "Arial");
+    bool saw_italic = false, saw_under = false, saw_red = false;
+    for (const auto& r : d.runs) {
+        if (r.text == "italic") saw_italic = r.format.italic && !r.format.bold;
+        if (r.text == "under") saw_under = r.format.underline;
+        if (r.text == "red") saw_red = r.format.has_color && r.format.color == 0xFF0000;
+    }
+    EXPECT_TRUE(saw_italic);
+    EXPECT_TRUE(saw_under);
+    EXPECT_TRUE(saw_red);
+}
+
+TEST(RtfReader, UnicodeSkipCountAndGroupsRestoreFormat) {
+    const Document d = parse(R"({\rtf1\uc2 a\u233\'65\'65b{\b bold}plain\uc0\u8364 x})");
+    EXPECT_EQ(d.plain_text(), "a\xC3\xA9" "bboldplain\xE2\x82\xACx");
+    for (const auto& r : d.runs) EXPECT_EQ(r.format.bold, r.text == "bold") << r.text;
+}
+
+TEST(RtfReader, MalformedInputGivesWhatCouldBeRead) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({\rtf1 open {\b never closed)", "open never closed"},
+        {R"({\rtf1 extra}}} closers})", "extra closers"},
+        {R"({\rtf1 cut at \'e)", "cut at "},
+        {R"({\rtf1 cut at \'ee)", "cut at \xC3\xAE"},
+        {R"({\rtf1 trailing backslash \)", "trailing backslash "},
+        {R"({\rtf1 \u-4064? neg})", "\xEF\x80\xA0 neg"},
+        {"", ""},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(parse(in).plain_text(), want) << in;
+}
+
+TEST(RtfReader, SurvivesGarbageAndDeepNesting) {
+    std::mt19937 gen(7);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 200; ++round) {
+        std::string junk(static_cast<std::size_t>(round * 13 % 700), '\0');
+        for (char& c : junk) c = static_cast<char>(byte(gen));
+        if (round % 3 == 0) junk = "{\\rtf1 " + junk;
+        (void)parse(junk);
+    }
+    const std::string deep = std::string(100000, '{') + "deep" + std::string(100000, '}') + "after";
+    EXPECT_EQ(parse(deep).plain_text(), "deepafter");
+    EXPECT_EQ(parse("{\\rtf1 \\bin99999999 x}").plain_text(), "");
+}
+
+}  // namespace
+}  // namespace gm::rtf
