@@ -17,11 +17,11 @@ class StartupForm final : public ScreenWindow {
 public:
     explicit StartupForm(Context& ctx) : ScreenWindow(ctx, screens::startup) {
         setWindowTitle("Gavelmoor");
+        set_size_twips(11820, 8415);
         set_background_color(QColor(0, 0, 255));
         set_background_picture(assets::background);
-        set_size_twips(11820, 8415);
         setCursor(Qt::ForbiddenCursor);
-        title_ = new ShadowLabel(this, "Gavelmoor", design_font("Arial", 48, true, true), QColor(255, 255, 0));
+        title_ = new ShadowLabel(client(), "Gavelmoor", design_font("Arial", 48, true, true), QColor(255, 255, 0));
         title_->set_alignment(Qt::AlignCenter);
         title_->move(px(1830), px(4065));
         title_->resize(px(8025), px(1110));

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "ui/asset_names.h"
@@ -18,43 +19,61 @@ ScreenWindow::ScreenWindow(Context& ctx, std::string name)
       name_(std::move(name)) {
     setObjectName(QString::fromStdString(name_));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    layout->addWidget(client_);
+}
+
+void ScreenWindow::install_menu_bar(QMenuBar* menu_bar) {
+    menu_bar_ = menu_bar;
+    menu_bar->setParent(this);
+    layout()->setMenuBar(menu_bar);
 }
 
 int ScreenWindow::px(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-void ScreenWindow::set_client_size(int width, int height) { setFixedSize(width, height); }
+void ScreenWindow::set_client_size(int width, int height) {
+    client_->setFixedSize(width, height);
+    adjustSize();
+}
 
 void ScreenWindow::center_on_screen() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
-    const int left = (area.width() - width()) / 2;
-    const int top = (area.height() - height()) / 2 - px(200);
+    const QSize size = frameGeometry().size().expandedTo(this->size());
+    const int left = (area.width() - size.width()) / 2;
+    const int top = (area.height() - size.height()) / 2 - px(200);
     move(area.left() + left, area.top() + std::max(0, top));
 }
 
 void ScreenWindow::set_background_color(const QColor& color) {
-    QPalette pal = palette();
+    QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, color);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    client_->setPalette(pal);
+    client_->setAutoFillBackground(true);
 }
 
 bool ScreenWindow::set_background_picture(const std::string& file_name) {
     QPixmap pm(QString::fromStdString(ctx_.path(file_name)));
     if (pm.isNull()) return false;
-    background_ = pm;
-    update();
+    // The picture is drawn at its own size from the top-left corner, as the designs have it.
+    QPalette pal = client_->palette();
+    QPixmap canvas(client_->size().expandedTo(pm.size()));
+    canvas.fill(pal.color(QPalette::Window));
+    QPainter painter(&canvas);
+    painter.drawPixmap(0, 0, pm);
+    painter.end();
+    pal.setBrush(QPalette::Window, QBrush(canvas));
+    client_->setPalette(pal);
+    client_->setAutoFillBackground(true);
     return true;
-}
-
-void ScreenWindow::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (background_.isNull()) return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
 }
 
 QCursor ScreenWindow::hand_cursor() {

@@ -4,6 +4,7 @@
 // rule of the screen flow.
 
 #include <QCursor>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -27,13 +28,20 @@ public:
     const std::string& screen_name() const { return name_; }
     Context& ctx() { return ctx_; }
 
+    // The client area: every control of the design is a child of it, placed in pixels
+    // from its top-left corner. A menu bar, when installed, sits above it.
+    QWidget* client() const { return client_; }
+    void install_menu_bar(QMenuBar* menu_bar);
+    QMenuBar* menu_bar() const { return menu_bar_; }
+
     // Fixed client size in pixels.
     void set_client_size(int width, int height);
     void set_size_twips(int width, int height) { set_client_size(px(width), px(height)); }
     // Left = (screen width - width) / 2, top = (screen height - height) / 2 - 200 twips.
     void center_on_screen();
     void set_background_color(const QColor& color);
-    // Loads a picture from the data folder as the window's background; false when missing.
+    // Loads a picture from the data folder as the background (set the size first); false
+    // when the file is missing or unreadable.
     bool set_background_picture(const std::string& file_name);
 
     // The hand pointer from the screen's hand picture (a pointing hand when it is missing);
@@ -51,12 +59,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     Context& ctx_;
     std::string name_;
-    QPixmap background_;
+    QWidget* client_;
+    QMenuBar* menu_bar_ = nullptr;
     bool torn_down_ = false;
 };
 

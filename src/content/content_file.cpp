@@ -1,0 +1,153 @@
+#include "content/content_file.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace gm {
+
+namespace {
+
+// Reads comma- and line-separated fields, double-quoted fields taken whole.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view text) : t_(text) {}
+    bool at_end() const { return pos_ >= t_.size(); }
+
+    std::string next() {
+        while (pos_ < t_.size() && (t_[pos_] == ' ' || t_[pos_] == '\t')) ++pos_;
+        std::string field;
+        if (pos_ < t_.size() && t_[pos_] == '"') {
+            ++pos_;
+            while (pos_ < t_.size() && t_[pos_] != '"') field += t_[pos_++];
+            if (pos_ < t_.size()) ++pos_;  // closing quote
+            // anything up to the separator is dropped
+            while (pos_ < t_.size() && !is_separator(t_[pos_])) ++pos_;
+        } else {
+            while (pos_ < t_.size() && !is_separator(t_[pos_])) field += t_[pos_++];
+            while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
+        }
+        skip_separator();
+        return field;
+    }
+
+private:
+    static bool is_separator(char c) { return c == ',' || c == '\r' || c == '\n'; }
+    void skip_separator() {
+        if (pos_ >= t_.size()) return;
+        if (t_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < t_.size() && t_[pos_] == '\n') ++pos_;
+        } else {
+            ++pos_;
+        }
+    }
+    std::string_view t_;
+    std::size_t pos_ = 0;
+};
+
+int digit(const std::string& s, std::size_t i) {
+    return i < s.size() && s[i] >= '0' && s[i] <= '9' ? s[i] - '0' : 0;
+}
+
+std::string describe(int number, const std::string& name) {
+    std::ostringstream o;
+    o << "record " << number;
+    if (!name.empty()) o << " (" << name << ")";
+    return o.str();
+}
+
+}  // namespace
+
+ContentLoad parse_content(std::string_view text) {
+    ContentLoad result;
+    auto& records = result.tables.records;
+    records.assign(1, PresidentRecord{});  // record 0: lines before the first name
+    FieldReader reader(text);
+    int lines_read = 0;
+    int short_record = 0, short_line = 0;  // the first line shorter than its four code characters
+    while (lines_read < kMaxClueLines) {
+        if (reader.at_end()) break;
+        std::string field = reader.next();
+        if (reader.at_end()) break;  // the field that reaches the end is discarded
+        if (field.empty()) continue;
+        if (field.back() == '$') {
+            field.pop_back();
+            records.push_back(PresidentRecord{});
+            records.back().name = field;
+            continue;
+        }
+        ++lines_read;
+        if (field.size() < 4 && short_record == 0) {
+            short_record = static_cast<int>(records.size()) - 1;
+            short_line = static_cast<int>(records.back().lines.size()) + 1;
+        }
+        for (char& c : field)
+            if (c == ';') c = ',';
+        ClueLine line;
+        line.code_1 = 10 * digit(field, 0) + digit(field, 1);
+        line.code_2 = 10 * digit(field, 2) + digit(field, 3);
+        line.text = field.size() > 4 ? field.substr(4) : std::string();
+        records.back().lines.push_back(std::move(line));
+        records.back().clue_count = static_cast<int>(records.back().lines.size());
+    }
+
+    // Checks the game relies on, reported with the record that breaks them.
+    const int read = static_cast<int>(records.size()) - 1;
+    std::ostringstream problems;
+    if (read < ContentTables::kPresidentCount)
+        problems << "The file holds " << read << " president records; the game needs "
+                 << ContentTables::kPresidentCount << ".";
+    for (int p = 1; p <= std::min(read, ContentTables::kPresidentCount) && problems.tellp() == 0; ++p) {
+        const PresidentRecord& r = records[static_cast<std::size_t>(p)];
+        const int n = static_cast<int>(r.lines.size());
+        if (n < 4)
+            problems << describe(p, r.name) << " has " << n
+                     << " lines; every record needs its two bonus questions with their answers.";
+        else if (n > 40)
+            problems << describe(p, r.name) << " has " << n << " lines; a record holds at most 40.";
+    }
+    if (problems.tellp() == 0 && short_record >= 1 && short_record <= ContentTables::kPresidentCount) {
+        problems << describe(short_record, records[static_cast<std::size_t>(short_record)].name) << ", line "
+                 << short_line << ", is shorter than its four code characters.";
+    }
+
+    // The zany step: the last four lines of every record are its two bonus questions.
+    for (int p = 1; p < static_cast<int>(records.size()) && p <= ContentTables::kPresidentCount; ++p) {
+        PresidentRecord& r = records[static_cast<std::size_t>(p)];
+        const int n = static_cast<int>(r.lines.size());
+        if (n < 4) {
+            r.clue_count = 0;
+            continue;
+        }
+        auto at = [&](int k) { return r.lines[static_cast<std::size_t>(k - 1)].text; };
+        r.zany_question[1] = at(n - 3);
+        r.zany_answer[1] = at(n - 2);
+        r.zany_question[2] = at(n - 1);
+        r.zany_answer[2] = at(n);
+        r.clue_count = n - 4;
+    }
+
+    if (problems.tellp() != 0) {
+        result.error = "The content file " + std::string(kContentFileName) + " is damaged: " + problems.str();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+ContentLoad load_content_file(const std::string& folder) {
+    const std::string path = folder.empty() || folder == "." ? kContentFileName : folder + "/" + kContentFileName;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ContentLoad result;
+        result.error = "Gavelmoor cannot find its content file " + std::string(kContentFileName) +
+                       " in the folder " + (folder.empty() ? std::string(".") : folder) +
+                       ". Please reinstall the game.";
+        return result;
+    }
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    return parse_content(buf.str());
+}
+
+}  // namespace gm
