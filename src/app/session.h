@@ -22,6 +22,9 @@ struct Session {
     std::string player_name;
     std::string player_first_name;
     std::int16_t last_game_score = 0;
+    // False when the history record of the last finished game could not be written; the
+    // score summary then still shows that game's score from last_game_score.
+    bool last_game_saved = true;
     std::int16_t help_topic = 0;  // 0 instructions, 1 scoring, 2 features, 3 IQ test
     std::int16_t round_number = 0;
     std::array<std::int16_t, kPresidentSlots> president_used{};
