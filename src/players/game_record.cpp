@@ -1,0 +1,33 @@
+#include "players/game_record.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/context.h"
+#include "app/session.h"
+#include "ui/services.h"
+
+namespace gm {
+
+HistoryResult record_finished_game(Context& ctx, int score) {
+    Session& session = ctx.session;
+    session.last_game_score = static_cast<std::int16_t>(std::clamp(score, -32768, 32767));
+
+    const HistoryResult result =
+        append_history_record(history_path(ctx.data_dir), ctx.clock, session.player_name,
+                              session.game_level, session.subject_choice, session.last_game_score);
+    session.last_game_saved = result.ok;
+    if (!result.ok) {
+        MessageBox box;
+        box.title = kScoreNotSavedTitle;
+        box.text = "This game's score (" + std::to_string(session.last_game_score) +
+                   ") could not be saved to the score history file.\r" + result.error;
+        box.buttons = Buttons::ok;
+        box.icon = Icon::exclamation;
+        box.default_button = Answer::ok;
+        ctx.dialogs.show(box);
+    }
+    return result;
+}
+
+}  // namespace gm
