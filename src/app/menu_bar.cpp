@@ -1,0 +1,248 @@
+#include "app/menu_bar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <array>
+#include <string>
+
+#include "app/context.h"
+#include "app/quit.h"
+#include "app/screen_flow.h"
+#include "app/session.h"
+#include "ui/screen_window.h"
+
+namespace gm {
+
+namespace {
+
+// The captions and design names that differ from screen to screen.
+struct MenuDesign {
+    bool full = true;  // Level, Subject and Settings menus (all but the welcome screen)
+    const char* level_caption = "Level";
+    const char* subject_caption = "Subject";
+    const char* settings_caption = "Settings";
+    const char* help_caption = "Help";
+    const char* settings_name = "settings_m";
+    const char* sound_name = "sound_m";
+    const char* sound_entry_name = "sound_menu";
+    const char* help_name = "help_m";
+    const char* scoring_name = "scoring_menu";
+    const char* exit_name = "exit_menu";
+    const char* iq_test_entry = "IQ Test";
+    std::array<const char*, 9> levels{};
+    std::array<const char*, 4> subjects{};
+};
+
+constexpr std::array<const char*, 9> kLevelCaptions = {
+    "IQ Test - Answer 20 Questions",
+    "Level S - Study Clues and Essays",
+    "Level 1 - Match 3 pictures to names",
+    "Level 2 - Match 3 pictures with names to clues",
+    "Level 3 - Match 3 pictures to clues",
+    "Level 4 - Match 6 pictures with names to clues",
+    "Level 5 - Match 6 pictures to clues",
+    "Level 6 - Match 3 clues to 3 different clues, then select name",
+    "Level 7- Match 6 clues to 6 different clues, then select name",
+};
+
+constexpr std::array<const char*, 4> kSubjectCaptions = {
+    "All Presidents",
+    "Presidents 1 - 12   served 1789  to  1850",
+    "Presidents 13 - 25 served 1850  to  1901",
+    "Presidents 26 - 42 served 1901  to  2001",
+};
+constexpr const char* kSubjectOneTwoBlanks = "Presidents 1 - 12  served 1789  to  1850";
+
+MenuDesign design_for(MenuBarKind kind) {
+    MenuDesign d;
+    d.levels = kLevelCaptions;
+    d.subjects = kSubjectCaptions;
+    switch (kind) {
+        case MenuBarKind::three_board:
+            d.level_caption = "Level ";
+            d.subject_caption = "Subject ";
+            d.settings_caption = "Settings ";
+            d.help_caption = "Help ";
+            break;
+        case MenuBarKind::study:
+            d.level_caption = "Level ";
+            d.subject_caption = "Subject ";
+            d.settings_caption = "Settings ";
+            d.help_caption = "Help ";
+            d.subjects[1] = kSubjectOneTwoBlanks;
+            break;
+        case MenuBarKind::six_board:
+            d.levels[0] = "IQ Test - 20 Questions";
+            d.subjects[1] = kSubjectOneTwoBlanks;
+            d.subjects[2] = "Presidents 13- 25 served 1850  to  1901";
+            break;
+        case MenuBarKind::iq_test:
+            d.levels[0] = "IQ Test - Answer 20 multiple-choice questions";
+            break;
+        case MenuBarKind::summary:
+            d.levels[0] = "IQ Test";
+            d.levels[1] = "Level S - Study";
+            d.subject_caption = "Subject Area";
+            d.settings_name = "settings_menu";
+            d.sound_name = "sound_menu";
+            d.sound_entry_name = "sound_control_menu";
+            d.help_name = "Help_menu";
+            d.scoring_name = "Scoring_menu";
+            d.exit_name = "Exit_menu";
+            break;
+        case MenuBarKind::welcome:
+            d.full = false;
+            d.help_name = "help_menu";
+            d.iq_test_entry = "IQ Test Description";
+            break;
+    }
+    return d;
+}
+
+QString indexed(const char* name, int index) {
+    return QString("%1_%2").arg(name).arg(index);
+}
+
+QAction* add_entry(QMenu* menu, const QString& caption, const QString& name) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+// Closes the screen to make way for the one that plays the (new) level and subject.
+void restart_at_level(Context& ctx, const std::string& screen_name) {
+    ctx.flow.set_reloading(screen_name, true);
+    ctx.flow.close(screen_name);
+    // An unknown level opens nothing; with no window left the flow ends the program.
+    ctx.flow.open_for_level(ctx.session.game_level);
+}
+
+void open_help(Context& ctx, int topic) {
+    // A second help choice replaces the page on display rather than raising it.
+    ctx.flow.close(screens::help);
+    ctx.session.help_topic = static_cast<std::int16_t>(topic);
+    ctx.flow.open_and_display(screens::help);
+}
+
+void add_help_menu(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
+    QMenu* help = bar->addMenu(d.help_caption);
+    help->setObjectName(d.help_name);
+    // Menu order differs from the topic numbers: instructions 0, features 2, scoring 1, IQ 3.
+    struct Entry {
+        const char* caption;
+        QString name;
+        int topic;
+    };
+    const Entry entries[] = {
+        {"Game Instructions", "instructions_menu", 0},
+        {"Game Features", "features_menu", 2},
+        {"Game Scoring", d.scoring_name, 1},
+        {d.iq_test_entry, "iq_test_menu", 3},
+    };
+    for (const Entry& e : entries) {
+        const int topic = e.topic;
+        QObject::connect(add_entry(help, e.caption, e.name), &QAction::triggered, bar,
+                         [&ctx, topic] { open_help(ctx, topic); });
+    }
+    QObject::connect(add_entry(help, "About", "about_menu"), &QAction::triggered, bar,
+                     [&ctx] { ctx.dialogs.show(about_box()); });
+}
+
+void add_exit_entry(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
+    QAction* exit = bar->addAction("Exit");
+    exit->setObjectName(d.exit_name);
+    // No cue here, unlike the sign-in screen's Exit button.
+    QObject::connect(exit, &QAction::triggered, bar,
+                     [&ctx] { confirm_quit(ctx.dialogs, ctx.flow); });
+}
+
+}  // namespace
+
+MessageBox about_box() {
+    MessageBox box;
+    box.title = "About Gavelmoor";
+    box.icon = Icon::information;
+    box.buttons = Buttons::ok;
+    box.text =
+        "Gavelmoor\r\r"
+        "Version 1.0\r\r"
+        "Written for students and teachers of American history.\r\r"
+        "The Gavelmoor developers\r"
+        "Free educational software\r"
+        "Made to teach the presidents of the United States";
+    return box;
+}
+
+QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
+                               std::function<void()> clear_counters) {
+    const MenuDesign d = design_for(kind);
+    Context& ctx = screen.ctx();
+    const std::string name = screen.screen_name();
+    auto* bar = new QMenuBar(&screen);
+    bar->setObjectName("menu_bar");
+    // Keep the bar inside the window on every platform (no global menu bar).
+    bar->setNativeMenuBar(false);
+
+    if (d.full) {
+        auto clear = std::make_shared<std::function<void()>>(std::move(clear_counters));
+
+        QMenu* level = bar->addMenu(d.level_caption);
+        level->setObjectName("level_m");
+        for (int i = 0; i < static_cast<int>(d.levels.size()); ++i) {
+            QAction* entry =
+                add_entry(level, d.levels[static_cast<std::size_t>(i)], indexed("level_menu", i));
+            entry->setCheckable(true);
+            entry->setChecked(ctx.session.game_level == i - 1);
+            QObject::connect(entry, &QAction::triggered, bar, [&ctx, name, clear, i] {
+                ctx.session.game_level = static_cast<std::int16_t>(i - 1);
+                ctx.session.round_number = 0;
+                if (*clear) (*clear)();
+                restart_at_level(ctx, name);
+            });
+        }
+
+        QMenu* subject = bar->addMenu(d.subject_caption);
+        subject->setObjectName("subject_m");
+        for (int i = 0; i < static_cast<int>(d.subjects.size()); ++i) {
+            QAction* entry = add_entry(subject, d.subjects[static_cast<std::size_t>(i)],
+                                       indexed("subject_menu", i));
+            entry->setCheckable(true);
+            entry->setChecked(ctx.session.subject_choice == i);
+            QObject::connect(entry, &QAction::triggered, bar, [&ctx, name, clear, i] {
+                ctx.session.round_number = 0;
+                ctx.session.subject_choice = static_cast<std::int16_t>(i);
+                if (*clear) (*clear)();
+                restart_at_level(ctx, name);
+            });
+        }
+
+        QMenu* settings = bar->addMenu(d.settings_caption);
+        settings->setObjectName(d.settings_name);
+        QMenu* sound = settings->addMenu("Sound");
+        sound->setObjectName(d.sound_name);
+        QAction* on = add_entry(sound, "On", indexed(d.sound_entry_name, 0));
+        QAction* off = add_entry(sound, "Off", indexed(d.sound_entry_name, 1));
+        on->setCheckable(true);
+        off->setCheckable(true);
+        auto show_sound = [on, off](bool sound_on) {
+            on->setChecked(sound_on);
+            off->setChecked(!sound_on);
+        };
+        show_sound(ctx.session.sound_on);
+        for (int i = 0; i < 2; ++i) {
+            QAction* entry = i == 0 ? on : off;
+            QObject::connect(entry, &QAction::triggered, bar, [&ctx, show_sound, i] {
+                ctx.session.sound_on = i == 0;
+                show_sound(ctx.session.sound_on);
+            });
+        }
+    }
+
+    add_help_menu(bar, ctx, d);
+    add_exit_entry(bar, ctx, d);
+    screen.install_menu_bar(bar);
+    return bar;
+}
+
+}  // namespace gm

@@ -1,0 +1,34 @@
+#pragma once
+// The menu bar of the play screens (Level, Subject, Settings > Sound, Help, Exit) and the
+// welcome screen's short one (Help, Exit), with the handlers every screen shares.
+//
+// Every menu and entry carries its design name as objectName, control arrays with the
+// index as a suffix ("level_menu_4", "subject_menu_0", "sound_menu_1"), so that tests
+// and scripted players can find an entry and trigger it.
+
+#include <functional>
+
+#include "ui/services.h"
+
+class QMenuBar;
+
+namespace gm {
+
+class ScreenWindow;
+
+enum class MenuBarKind { three_board, six_board, study, iq_test, summary, welcome };
+
+// Builds the menu bar of a screen on `screen` (ScreenWindow::install_menu_bar), sets the
+// check marks from the session, and handles every entry as the menus do. `clear_counters`
+// clears the screen's own counters (game total, round score, question counter...) for the
+// Level and Subject choices; it may be empty.
+//
+// A Level or Subject choice closes `screen` (reloading) and opens the screen for the level;
+// the caller must not touch the screen after triggering one.
+QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
+                               std::function<void()> clear_counters);
+
+// The About box, the same on every screen.
+MessageBox about_box();
+
+}  // namespace gm

@@ -1,0 +1,121 @@
+#pragma once
+// A whole program's worth of context for shell tests: the real session and screen flow over
+// the fakes, and stand-in windows for the screens a test does not build for real.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "app/context.h"
+#include "app/menu_bar.h"
+#include "app/screen_flow.h"
+#include "app/session.h"
+#include "support/fakes.h"
+#include "ui/screen_window.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace gm::test {
+
+// A play screen reduced to its menu bar; counts its loads and the clears of its counters.
+class MenuStandIn final : public ScreenWindow {
+  public:
+    MenuStandIn(Context& ctx, const std::string& name, MenuBarKind kind, int& clears)
+        : ScreenWindow(ctx, name) {
+        ctx.flow.set_reloading(name, false);
+        set_client_size(200, 100);
+        attach_game_menu_bar(*this, kind, [&clears] { ++clears; });
+    }
+};
+
+// A screen with no menu bar (help, goodbye, sign-in stand-ins).
+class PlainStandIn final : public ScreenWindow {
+  public:
+    PlainStandIn(Context& ctx, const std::string& name) : ScreenWindow(ctx, name) {
+        ctx.flow.set_reloading(name, false);
+        set_client_size(100, 50);
+    }
+};
+
+class ShellTest : public ::testing::Test {
+  protected:
+    ShellTest() : flow(scheduler), ctx{session, flow, clock, random, sound, dialogs, scheduler} {
+        session.set_start_values();
+        flow.on_end = [this] { ++ends; };
+    }
+    ~ShellTest() override {
+        flow.end_program();
+        flush();
+    }
+
+    // Registers a stand-in play screen with the menu bar of `kind`.
+    void stand_in(const std::string& name, MenuBarKind kind,
+                  CloseRule rule = CloseRule::goodbye_unless_reloading) {
+        flow.register_screen(name, rule, [this, name, kind]() -> std::unique_ptr<ScreenHandle> {
+            ++loads[name];
+            auto* w = new MenuStandIn(ctx, name, kind, clears[name]);
+            windows[name] = w;
+            return std::make_unique<WindowHandle>(w);
+        });
+    }
+    void plain_stand_in(const std::string& name, CloseRule rule) {
+        flow.register_screen(name, rule, [this, name]() -> std::unique_ptr<ScreenHandle> {
+            ++loads[name];
+            auto* w = new PlainStandIn(ctx, name);
+            windows[name] = w;
+            return std::make_unique<WindowHandle>(w);
+        });
+    }
+    // Every play screen, the welcome screen, the help and the goodbye screen as stand-ins.
+    void stand_in_all() {
+        stand_in(screens::three_board, MenuBarKind::three_board);
+        stand_in(screens::six_board, MenuBarKind::six_board);
+        stand_in(screens::study, MenuBarKind::study);
+        stand_in(screens::iq_test, MenuBarKind::iq_test);
+        stand_in(screens::summary, MenuBarKind::summary);
+        stand_in(screens::welcome, MenuBarKind::welcome, CloseRule::quiet);
+        plain_stand_in(screens::help, CloseRule::quiet);
+        plain_stand_in(screens::goodbye, CloseRule::ends_program);
+    }
+
+    ScreenWindow* window(const std::string& name) {
+        auto it = windows.find(name);
+        return it == windows.end() ? nullptr : it->second.data();
+    }
+    // An entry of the open screen's menu bar by its design name.
+    QAction* entry(const std::string& screen, const QString& name) {
+        ScreenWindow* w = window(screen);
+        if (!w || !w->menu_bar()) return nullptr;
+        return w->menu_bar()->findChild<QAction*>(name);
+    }
+    // Runs posted work and lets closed windows go.
+    void flush() {
+        scheduler.run_pending();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Session session;
+    FakeClock clock;
+    ScriptedRandom random;
+    RecordingSound sound;
+    ScriptedDialogs dialogs;
+    ManualScheduler scheduler;
+    ScreenFlow flow;
+    Context ctx;
+    int ends = 0;
+    std::map<std::string, int> loads;
+    std::map<std::string, int> clears;
+    std::map<std::string, QPointer<ScreenWindow>> windows;
+};
+
+}  // namespace gm::test
