@@ -1,5 +1,7 @@
 #include "content/content_file.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,7 +11,7 @@ namespace {
 
 // Reads comma- and line-separated fields, double-quoted fields taken whole.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::string_view text) : t_(text) {}
     bool at_end() const { return pos_ >= t_.size(); }
 
@@ -24,13 +26,14 @@ public:
             while (pos_ < t_.size() && !is_separator(t_[pos_])) ++pos_;
         } else {
             while (pos_ < t_.size() && !is_separator(t_[pos_])) field += t_[pos_++];
-            while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.pop_back();
+            while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
+                field.pop_back();
         }
         skip_separator();
         return field;
     }
 
-private:
+  private:
     static bool is_separator(char c) { return c == ',' || c == '\r' || c == '\n'; }
     void skip_separator() {
         if (pos_ >= t_.size()) return;
@@ -91,13 +94,33 @@ ContentLoad parse_content(std::string_view text) {
         records.back().clue_count = static_cast<int>(records.back().lines.size());
     }
 
+    // Lines past the limit are not read. That is harmless when the cut falls behind the
+    // records the game uses; inside them it would silently shorten a record.
+    bool cut_inside = false;
+    if (lines_read >= kMaxClueLines &&
+        static_cast<int>(records.size()) - 1 <= ContentTables::kPresidentCount) {
+        while (!reader.at_end()) {
+            const std::string rest = reader.next();
+            if (reader.at_end()) break;
+            if (rest.empty()) continue;
+            // Another clue line of a used record, or a used record that is never reached.
+            cut_inside = rest.back() != '$' ||
+                         static_cast<int>(records.size()) - 1 < ContentTables::kPresidentCount;
+            break;
+        }
+    }
+
     // Checks the game relies on, reported with the record that breaks them.
     const int read = static_cast<int>(records.size()) - 1;
     std::ostringstream problems;
-    if (read < ContentTables::kPresidentCount)
+    if (cut_inside)
+        problems << "The file holds more than " << kMaxClueLines << " clue lines; "
+                 << describe(read, records.back().name) << " and the records after it are cut off.";
+    else if (read < ContentTables::kPresidentCount)
         problems << "The file holds " << read << " president records; the game needs "
                  << ContentTables::kPresidentCount << ".";
-    for (int p = 1; p <= std::min(read, ContentTables::kPresidentCount) && problems.tellp() == 0; ++p) {
+    for (int p = 1; p <= std::min(read, ContentTables::kPresidentCount) && problems.tellp() == 0;
+         ++p) {
         const PresidentRecord& r = records[static_cast<std::size_t>(p)];
         const int n = static_cast<int>(r.lines.size());
         if (n < 4)
@@ -106,13 +129,15 @@ ContentLoad parse_content(std::string_view text) {
         else if (n > 40)
             problems << describe(p, r.name) << " has " << n << " lines; a record holds at most 40.";
     }
-    if (problems.tellp() == 0 && short_record >= 1 && short_record <= ContentTables::kPresidentCount) {
-        problems << describe(short_record, records[static_cast<std::size_t>(short_record)].name) << ", line "
-                 << short_line << ", is shorter than its four code characters.";
+    if (problems.tellp() == 0 && short_record >= 1 &&
+        short_record <= ContentTables::kPresidentCount) {
+        problems << describe(short_record, records[static_cast<std::size_t>(short_record)].name)
+                 << ", line " << short_line << ", is shorter than its four code characters.";
     }
 
     // The zany step: the last four lines of every record are its two bonus questions.
-    for (int p = 1; p < static_cast<int>(records.size()) && p <= ContentTables::kPresidentCount; ++p) {
+    for (int p = 1; p < static_cast<int>(records.size()) && p <= ContentTables::kPresidentCount;
+         ++p) {
         PresidentRecord& r = records[static_cast<std::size_t>(p)];
         const int n = static_cast<int>(r.lines.size());
         if (n < 4) {
@@ -128,7 +153,8 @@ ContentLoad parse_content(std::string_view text) {
     }
 
     if (problems.tellp() != 0) {
-        result.error = "The content file " + std::string(kContentFileName) + " is damaged: " + problems.str();
+        result.error =
+            "The content file " + std::string(kContentFileName) + " is damaged: " + problems.str();
         return result;
     }
     result.ok = true;
@@ -136,17 +162,25 @@ ContentLoad parse_content(std::string_view text) {
 }
 
 ContentLoad load_content_file(const std::string& folder) {
-    const std::string path = folder.empty() || folder == "." ? kContentFileName : folder + "/" + kContentFileName;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::string path =
+        folder.empty() || folder == "." ? kContentFileName : folder + "/" + kContentFileName;
+    const std::string where = folder.empty() ? std::string(".") : folder;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
         ContentLoad result;
         result.error = "Gavelmoor cannot find its content file " + std::string(kContentFileName) +
-                       " in the folder " + (folder.empty() ? std::string(".") : folder) +
-                       ". Please reinstall the game.";
+                       " in the folder " + where + ". Please reinstall the game.";
         return result;
     }
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream buf;
-    buf << in.rdbuf();
+    if (in) buf << in.rdbuf();
+    if (!in) {
+        ContentLoad result;
+        result.error = "Gavelmoor cannot read its content file " + std::string(kContentFileName) +
+                       " in the folder " + where + ". Please reinstall the game.";
+        return result;
+    }
     return parse_content(buf.str());
 }
 

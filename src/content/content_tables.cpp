@@ -10,10 +10,14 @@ ContentTables::ContentTables() = default;
 
 int ContentTables::era_size(int era) const {
     switch (era) {
-        case 1: return 12;
-        case 2: return 12;
-        case 3: return 17;
-        default: return 0;
+        case 1:
+            return 12;
+        case 2:
+            return 12;
+        case 3:
+            return 17;
+        default:
+            return 0;
     }
 }
 
@@ -62,7 +66,8 @@ int ContentTables::clue_code_2(int clue, int president) const {
 
 const std::string& ContentTables::zany_question(int pair, int president) const {
     const PresidentRecord* r = record(president);
-    return r && (pair == 1 || pair == 2) ? r->zany_question[static_cast<std::size_t>(pair)] : kEmpty;
+    return r && (pair == 1 || pair == 2) ? r->zany_question[static_cast<std::size_t>(pair)]
+                                         : kEmpty;
 }
 
 const std::string& ContentTables::zany_answer(int pair, int president) const {

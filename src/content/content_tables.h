@@ -21,13 +21,13 @@ struct PresidentRecord {
     std::string name;
     // Every clue line of the record in file order, the four zany lines included at the end.
     std::vector<ClueLine> lines;
-    int clue_count = 0;  // lines without the four zany lines
+    int clue_count = 0;                        // lines without the four zany lines
     std::array<std::string, 3> zany_question;  // [1] and [2]
     std::array<std::string, 3> zany_answer;
 };
 
 class ContentTables {
-public:
+  public:
     static constexpr int kPresidentCount = 41;
     static constexpr int kEraCount = 3;
 
@@ -51,7 +51,7 @@ public:
     // Records as read, index 0 is record 0 (clue lines met before the first name).
     std::vector<PresidentRecord> records;
 
-private:
+  private:
     const PresidentRecord* record(int president) const;
     const ClueLine* line(int clue, int president) const;
 };

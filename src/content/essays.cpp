@@ -1,5 +1,6 @@
 #include "content/essays.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,21 +11,30 @@ constexpr int kThreshold = 15;
 constexpr const char* kSeparator = "\r\n\r\n";
 }  // namespace
 
-std::string essay_file_name(int president) { return "presidents_" + std::to_string(president) + ".txt"; }
+std::string essay_file_name(int president) {
+    return "presidents_" + std::to_string(president) + ".txt";
+}
 
-std::string picture_file_name(int president) { return "pres_" + std::to_string(president) + ".bmp"; }
+std::string picture_file_name(int president) {
+    return "pres_" + std::to_string(president) + ".bmp";
+}
 
 EssayText read_essay_text(const std::string& folder, int president) {
     EssayText e;
     const std::string name = essay_file_name(president);
     const std::string path = folder.empty() || folder == "." ? name : folder + "/" + name;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
         e.error = "The essay file " + name + " is missing.";
         return e;
     }
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream buf;
-    buf << in.rdbuf();
+    if (in) buf << in.rdbuf();
+    if (!in) {
+        e.error = "The essay file " + name + " cannot be read.";
+        return e;
+    }
     e.text = buf.str();
     e.ok = true;
     return e;
@@ -59,7 +69,9 @@ std::vector<std::string> split_sentences(std::string_view paragraph) {
     return sentences;
 }
 
-std::string whole_essay(const std::vector<std::string>& paragraphs) { return essay_excerpt(paragraphs, 1); }
+std::string whole_essay(const std::vector<std::string>& paragraphs) {
+    return essay_excerpt(paragraphs, 1);
+}
 
 std::string essay_excerpt(const std::vector<std::string>& paragraphs, int p) {
     std::string out;
@@ -71,16 +83,19 @@ std::string essay_excerpt(const std::vector<std::string>& paragraphs, int p) {
     return out;
 }
 
-TextSpan locate_clue_sentence(const std::vector<std::string>& paragraphs, int p, int s, EssayForm form) {
+TextSpan locate_clue_sentence(const std::vector<std::string>& paragraphs, int p, int s,
+                              EssayForm form) {
     TextSpan span;
     if (p < 1 || p > static_cast<int>(paragraphs.size()) || s < 1) return span;
     const auto sentences = split_sentences(paragraphs[static_cast<std::size_t>(p - 1)]);
     if (s > static_cast<int>(sentences.size())) return span;
     int within = 0;
-    for (int k = 0; k < s - 1; ++k) within += static_cast<int>(sentences[static_cast<std::size_t>(k)].size());
+    for (int k = 0; k < s - 1; ++k)
+        within += static_cast<int>(sentences[static_cast<std::size_t>(k)].size());
     int start = 0;
     if (form == EssayForm::whole) {
-        for (int k = 0; k < p - 1; ++k) start += static_cast<int>(paragraphs[static_cast<std::size_t>(k)].size()) + 4;
+        for (int k = 0; k < p - 1; ++k)
+            start += static_cast<int>(paragraphs[static_cast<std::size_t>(k)].size()) + 4;
     }
     span.offset = start + within;
     span.length = static_cast<int>(sentences[static_cast<std::size_t>(s - 1)].size());

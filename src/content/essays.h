@@ -50,6 +50,7 @@ struct TextSpan {
 
 // Where sentence s of paragraph p stands in the whole essay or in the excerpt that begins
 // at paragraph p. A code past the last paragraph or sentence gives length 0.
-TextSpan locate_clue_sentence(const std::vector<std::string>& paragraphs, int p, int s, EssayForm form);
+TextSpan locate_clue_sentence(const std::vector<std::string>& paragraphs, int p, int s,
+                              EssayForm form);
 
 }  // namespace gm
