@@ -187,7 +187,9 @@ TEST(SubjectDeal, CoversTheSubjectAndMarksTheLastRound) {
         EXPECT_TRUE(progress.last_round);
         // Every president of the subject was dealt.
         for (int p = 1; p <= 41; ++p) {
-            if (content.era_of(p) == c.subject) EXPECT_GE(dealt.count(p), 1u) << p;
+            if (content.era_of(p) == c.subject) {
+                EXPECT_GE(dealt.count(p), 1u) << p;
+            }
         }
     }
 }
