@@ -1,0 +1,42 @@
+#pragma once
+// The study screen pres_ez_study: one president a page with name, portrait and whole essay.
+
+#include "study/study_pager.h"
+#include "ui/screen_window.h"
+
+class QLabel;
+class QPushButton;
+
+namespace gm {
+
+class ImageControl;
+class RichTextView;
+
+class StudyScreen final : public ScreenWindow {
+    Q_OBJECT
+  public:
+    // The load handler: builds the page that follows and shows the window.
+    explicit StudyScreen(Context& ctx);
+
+    const StudyPage& page() const { return page_; }
+
+  private:
+    void build_controls();
+    void show_portrait(int president);
+    void show_essay(int president);
+    void click_next();
+    void click_play_first_level();
+
+    StudyPage page_;
+    QLabel* name_label_ = nullptr;
+    ImageControl* picture_ = nullptr;
+    RichTextView* essay_box_ = nullptr;
+    QPushButton* next_button_ = nullptr;
+    QPushButton* play_first_level_button_ = nullptr;
+    QLabel* page_label_ = nullptr;
+};
+
+// Registers pres_ez_study with the screen flow.
+void register_study_screen(Context& ctx);
+
+}  // namespace gm
