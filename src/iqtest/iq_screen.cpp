@@ -1,0 +1,227 @@
+#include "iqtest/iq_screen.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/menu_bar.h"
+#include "app/session.h"
+#include "ui/asset_names.h"
+#include "ui/controls.h"
+#include "ui/rich_text_view.h"
+#include "ui/rtf_reader.h"
+
+namespace gm {
+
+namespace {
+
+// The design of the screen, in pixels of the client area.
+namespace layout {
+constexpr int kWidth = 780;
+constexpr int kHeight = 515;
+constexpr QRect kQuestion{16, 8, 569, 65};
+constexpr int kOptionWidth = 142;
+constexpr int kOptionHeight = 20;
+constexpr int kOptionsPerColumn = 10;
+constexpr int kOptionTop = 112;
+constexpr int kOptionStep = 32;
+constexpr std::array<int, 4> kColumnLeft = {16, 169, 322, 478};
+constexpr QPoint kLastOption{634, 112};  // the forty-first button stands alone
+constexpr QRect kIncorrectLine{16, 80, 250, 36};
+constexpr QRect kCorrectLine{16, 120, 250, 36};
+// The design puts the reward line below the window's inner edge, where nobody sees it; it
+// stands under the answer lines instead, in the space the option buttons leave free.
+constexpr QRect kReward{16, 168, 180, 22};
+constexpr QRect kEssay{273, 62, 507, 428};
+constexpr int kEssayRightMargin = 30;
+constexpr QRect kContinue{20, 440, 100, 25};
+constexpr int kStatusTop = 488;
+constexpr int kStatusHeight = 27;
+}  // namespace layout
+
+// Content texts are 8-bit (Windows-1252).
+QString content_text(const std::string& text) {
+    std::string utf8;
+    for (unsigned char c : text) utf8 += rtf::cp1252_to_utf8(c);
+    return QString::fromStdString(utf8);
+}
+
+QRect option_geometry(int index) {
+    if (index >= 4 * layout::kOptionsPerColumn)
+        return {layout::kLastOption, QSize(layout::kOptionWidth, layout::kOptionHeight)};
+    const int column = index / layout::kOptionsPerColumn;
+    const int row = index % layout::kOptionsPerColumn;
+    return {layout::kColumnLeft[static_cast<std::size_t>(column)],
+            layout::kOptionTop + row * layout::kOptionStep, layout::kOptionWidth,
+            layout::kOptionHeight};
+}
+
+}  // namespace
+
+IqScreen::IqScreen(Context& ctx) : ScreenWindow(ctx, screens::iq_test), rules_(ctx) {
+    // 1. Size, place and a fresh load.
+    set_client_size(layout::kWidth, layout::kHeight);
+    set_background_color(Qt::white);
+    center_on_screen();
+    ctx.flow.set_reloading(screen_name(), false);
+
+    // 2. Menus (the check marks come from the session); a Level or Subject choice abandons
+    // the test, so the next one starts at question 1.
+    IqTestState* state = &ctx.flow.state<IqTestState>(screens::iq_test);
+    attach_game_menu_bar(*this, MenuBarKind::iq_test, [state] { state->clear_counters(); });
+
+    // 3. Controls as designed: every option on view, answers and essay hidden.
+    build_controls();
+
+    // 4.-9. The question (the rules), 10. shown.
+    rules_.setup();
+    setWindowTitle(QString::fromStdString(rules_.window_caption()));
+    show_question();
+    show();
+}
+
+void IqScreen::build_controls() {
+    question_label_ = make_label(client(), "", design_font("Arial", 12), Qt::black);
+    question_label_->setObjectName("question_label");
+    question_label_->setGeometry(layout::kQuestion);
+    question_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    option_names_ = iq_option_names(rules_.tables());
+    for (int i = 0; i < kOptionCount; ++i) {
+        auto* option = new QRadioButton(client());
+        option->setObjectName(QString("presidents_optionbutton_%1").arg(i));
+        option->setFont(design_font("MS Sans Serif", 9.75));
+        option->setAutoFillBackground(true);
+        QPalette pal = option->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        option->setPalette(pal);
+        option->setGeometry(option_geometry(i));
+        const std::size_t k = static_cast<std::size_t>(i);
+        option->setText(k < option_names_.size() ? content_text(option_names_[k]) : QString());
+        set_clickable(option, true);
+        connect(option, &QRadioButton::clicked, this, [this, i] { click_option(i); });
+        options_[k] = option;
+    }
+
+    incorrect_label_ = make_label(client(), "", design_font("MS Sans Serif", 9.75), Qt::red);
+    incorrect_label_->setObjectName("incorrect_answer_label");
+    incorrect_label_->setGeometry(layout::kIncorrectLine);
+    incorrect_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    incorrect_label_->hide();
+    correct_label_ = make_label(client(), "", design_font("MS Sans Serif", 9.75), Qt::black);
+    correct_label_->setObjectName("correct_answer_label");
+    correct_label_->setGeometry(layout::kCorrectLine);
+    correct_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    correct_label_->hide();
+
+    reward_label_ = make_label(client(), kIqRewardText, design_font("Arial", 10, true), Qt::blue,
+                               /*transparent=*/false);
+    reward_label_->setObjectName("reward_label");
+    QPalette pal = reward_label_->palette();
+    pal.setColor(QPalette::Window, Qt::magenta);
+    reward_label_->setPalette(pal);
+    reward_label_->setAlignment(Qt::AlignCenter);
+    reward_label_->setGeometry(layout::kReward);
+    reward_label_->hide();
+
+    essay_box_ = new RichTextView(client());
+    essay_box_->setObjectName("essay_box");
+    essay_box_->setGeometry(layout::kEssay);
+    essay_box_->set_right_margin(layout::kEssay.width() - layout::kEssayRightMargin);
+    essay_box_->set_background(Qt::white);
+    essay_box_->hide();
+
+    continue_button_ = new QPushButton(client());
+    continue_button_->setObjectName("CONTINUE_COMMAND");
+    continue_button_->setFont(design_font("MS Sans Serif", 12));
+    continue_button_->setGeometry(layout::kContinue);
+    set_clickable(continue_button_, true);
+    continue_button_->hide();
+    connect(continue_button_, &QPushButton::clicked, this, &IqScreen::click_continue);
+
+    auto* strip = new ImageControl(client());
+    strip->setObjectName("status_bar");
+    strip->set_stretch(true);
+    if (!strip->load(QString::fromStdString(ctx().path(assets::status_bar)))) {
+        strip->setAutoFillBackground(true);
+        QPalette grey = strip->palette();
+        grey.setColor(QPalette::Window, QColor(192, 192, 192));
+        strip->setPalette(grey);
+    }
+    strip->setGeometry(0, layout::kStatusTop, layout::kWidth, layout::kStatusHeight);
+    auto* level = make_label(client(), " IQ Level", design_font("Arial", 12, true));
+    level->setObjectName("level_label");
+    level->setGeometry(8, layout::kStatusTop + 3, 110, 21);
+    question_number_label_ = make_label(client(), "", design_font("Arial", 12, true));
+    question_number_label_->setObjectName("Problem_number_label");
+    question_number_label_->setGeometry(150, layout::kStatusTop + 3, 150, 21);
+    score_label_ = make_label(client(), "", design_font("Arial", 12, true));
+    score_label_->setObjectName("total_game_score_label");
+    score_label_->setGeometry(330, layout::kStatusTop + 3, 200, 21);
+}
+
+void IqScreen::show_question() {
+    question_label_->setText(content_text(rules_.question_text()));
+    score_label_->setText(QString::fromStdString(rules_.score_label()));
+    question_number_label_->setText(QString::fromStdString(rules_.question_label()));
+    question_number_label_->show();
+
+    // The essay waits, hidden, with its bold sentence and caret already in place.
+    const IqEssay& essay = rules_.essay();
+    essay_box_->set_plain_text(essay.text);
+    essay_box_->set_all_regular();
+    if (essay.bold.length > 0) {
+        essay_box_->select(essay.bold.offset, essay.bold.length);
+        essay_box_->set_selection_bold(true);
+    }
+    essay_box_->set_caret(essay.caret);
+
+    continue_button_->setText("");
+    continue_button_->hide();
+}
+
+void IqScreen::click_option(int index) {
+    if (rules_.answered()) return;
+    const std::size_t k = static_cast<std::size_t>(index);
+    rules_.answer(k < option_names_.size() ? option_names_[k] : std::string());
+
+    for (QRadioButton* option : options_) {
+        option->hide();
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+        option->setEnabled(false);
+    }
+    continue_button_->setText(kIqContinueCaption);
+    continue_button_->show();
+    essay_box_->show();
+    // Now that the view has its size, the caret scrolls the clue's paragraph into view.
+    essay_box_->set_caret(rules_.essay().caret);
+
+    if (!rules_.answered_right()) {
+        incorrect_label_->setText(content_text(rules_.incorrect_line()));
+        incorrect_label_->show();
+        correct_label_->setText(content_text(rules_.correct_line()));
+        correct_label_->show();
+        return;
+    }
+    correct_label_->setText(content_text(rules_.correct_line()));
+    correct_label_->show();
+    reward_label_->show();
+    score_label_->setText(QString::fromStdString(rules_.score_label()));
+}
+
+void IqScreen::click_continue() {
+    Context& c = ctx();
+    continue_button_->hide();
+    continue_button_->setText("");
+    const IqTest::Next next = rules_.click_continue();
+    close_for_reload();
+    c.flow.open(next == IqTest::Next::next_question ? screens::iq_test : screens::summary);
+}
+
+void register_iq_test_screen(Context& ctx) {
+    ctx.flow.register_screen(screens::iq_test, CloseRule::goodbye_unless_reloading,
+                             window_factory<IqScreen>(ctx));
+}
+
+}  // namespace gm

@@ -1,0 +1,50 @@
+#pragma once
+// The IQ test screen pres_iq2: one question a load, answered with one of 41 option buttons.
+
+#include <QPointer>
+#include <array>
+
+#include "iqtest/iq_rules.h"
+#include "ui/screen_window.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace gm {
+
+class RichTextView;
+
+class IqScreen final : public ScreenWindow {
+    Q_OBJECT
+  public:
+    static constexpr int kOptionCount = 41;
+
+    // The load handler: builds the next question and shows the window.
+    explicit IqScreen(Context& ctx);
+
+    const IqTest& rules() const { return rules_; }
+
+  private:
+    void build_controls();
+    void show_question();
+    void click_option(int index);
+    void click_continue();
+
+    IqTest rules_;
+    std::vector<std::string> option_names_;
+    QLabel* question_label_ = nullptr;
+    std::array<QRadioButton*, kOptionCount> options_{};
+    QLabel* incorrect_label_ = nullptr;
+    QLabel* correct_label_ = nullptr;
+    QLabel* reward_label_ = nullptr;
+    RichTextView* essay_box_ = nullptr;
+    QPushButton* continue_button_ = nullptr;
+    QLabel* question_number_label_ = nullptr;
+    QLabel* score_label_ = nullptr;
+};
+
+// Registers pres_iq2 with the screen flow.
+void register_iq_test_screen(Context& ctx);
+
+}  // namespace gm
