@@ -87,6 +87,7 @@ ContentLoad parse_content(std::string_view text) {
         for (char& c : field)
             if (c == ';') c = ',';
         ClueLine line;
+        line.field_length = static_cast<int>(field.size());
         line.code_1 = 10 * digit(field, 0) + digit(field, 1);
         line.code_2 = 10 * digit(field, 2) + digit(field, 3);
         line.text = field.size() > 4 ? field.substr(4) : std::string();

@@ -15,6 +15,7 @@ struct ClueLine {
     std::string text;  // semicolons already turned into commas
     int code_1 = 0;    // paragraph of the essay that states the clue
     int code_2 = 0;    // sentence within that paragraph
+    int field_length = 0;  // characters of the line as read, codes included
 };
 
 struct PresidentRecord {
