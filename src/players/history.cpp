@@ -330,7 +330,11 @@ std::optional<std::pair<int, int>> find_last_level_and_subject(const std::string
                                                                const std::string& name) {
     std::optional<std::pair<int, int>> last;
     read_history_records(path, [&](const HistoryRecord& r) {
-        if (r.name == name) last = std::make_pair(r.level, r.subject);
+        // Only a level and subject the game can open: a record that names anything else
+        // (written by hand or damaged) would leave the player with no screen to go to.
+        const bool playable =
+            (r.level == -1 || (r.level >= 1 && r.level <= 7)) && r.subject >= 0 && r.subject <= 3;
+        if (playable && r.name == name) last = std::make_pair(r.level, r.subject);
     });
     return last;
 }

@@ -54,7 +54,8 @@ bool read_history_records(const std::string& path,
 // Names in order of first appearance, compared exactly (letter case counts).
 std::vector<std::string> collect_known_players(const std::string& path);
 
-// Level and subject of the last record of `name`; nothing when the name has no record.
+// Level and subject of the last record of `name` whose level (-1 or 1..7) and subject (0..3)
+// the game can open; nothing when the name has no such record.
 std::optional<std::pair<int, int>> find_last_level_and_subject(const std::string& path,
                                                                const std::string& name);
 

@@ -161,6 +161,21 @@ TEST_F(HistoryTest, ReadersSkipDamagedLinesAndGoOn) {
     EXPECT_EQ(scores, (std::vector<int>{10, 32767, -32768, 3, 20}));
 }
 
+TEST_F(HistoryTest, ResumesOnlyAtALevelAndSubjectTheGameCanOpen) {
+    append("Ann", 4, 2, 50);
+    append("Ann", 0, 1, 50);  // the study level is never recorded
+    append("Ann", 8, 1, 50);  // no such level
+    append("Ann", -2, 1, 50);
+    append("Ann", 3, 4, 50);  // no such subject
+    append("Ann", 2, -1, 50);
+    EXPECT_EQ(find_last_level_and_subject(path_, "Ann"), std::make_pair(4, 2));
+    append("Ann", -1, 3, 50);
+    EXPECT_EQ(find_last_level_and_subject(path_, "Ann"), std::make_pair(-1, 3));
+    append("Bo", 9, 9, 1);
+    EXPECT_FALSE(find_last_level_and_subject(path_, "Bo").has_value());
+    EXPECT_EQ(collect_known_players(path_), (std::vector<std::string>{"Ann", "Bo"}));
+}
+
 TEST_F(HistoryTest, SurvivesAnyBytes) {
     std::string junk;
     for (int i = 0; i < 20000; ++i) junk += static_cast<char>((i * 7919 + i / 13) % 256);
