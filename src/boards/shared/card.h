@@ -5,6 +5,7 @@
 // pixels of the window's client area; some layouts of the reviews land between pixels,
 // and the screen rounds them.
 
+#include <optional>
 #include <string>
 
 #include "boards/shared/frame_state.h"
@@ -43,6 +44,7 @@ inline FontSpec clue(double points) {
 struct Card {
     FrameState frame;
     Rect frame_rect;
+    std::optional<Rgb> frame_fill;  // a review frame drawn filled with its colour
 
     bool border_visible = true;
     Rect border_rect;

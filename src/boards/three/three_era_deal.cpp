@@ -1,0 +1,80 @@
+#include "boards/three/three_era_deal.h"
+
+#include <algorithm>
+
+#include "app/numbers.h"
+#include "content/content_tables.h"
+
+namespace gm::three {
+
+namespace {
+
+// Draws a position 1..n for which `bad` is false; bounded, then a scan from 1; 0 when every
+// position is bad (the caller then accepts a repeat).
+template <class Bad>
+int draw_position(Random& random, int n, Bad bad) {
+    int pos = random_pick(random, n);
+    for (int tries = 1; bad(pos) && tries < board::kMaxRedraws; ++tries)
+        pos = random_pick(random, n);
+    if (!bad(pos)) return pos;
+    for (int p = 1; p <= n; ++p)
+        if (!bad(p)) return p;
+    return 0;
+}
+
+}  // namespace
+
+void era_deal(ThreeGameState& state, board::UsedFlags& used, const ContentTables& content,
+              Random& random, int round_number, int rounds_per_game) {
+    auto& flags = state.era_position_used;
+    auto& pool = state.deal.pool_drawn_count;
+    // Past the last era only a game that went on after its last round could be; it starts
+    // the eras over rather than dealing nobody.
+    if (state.current_era < 1 || state.current_era > content.era_count()) state.current_era = 1;
+    const int era = state.current_era;
+    const int n = std::clamp(content.era_size(era), 0, kEraPositions);
+    if (state.current_era != state.previous_era) {
+        pool = 0;
+        std::fill(flags.begin() + 1, flags.begin() + 1 + n, false);
+    }
+    state.previous_era = state.current_era;
+
+    int position[kPairs] = {0, 0, 0};
+    auto drawn_this_round = [&position](int pos) {
+        return std::find(position, position + kPairs, pos) != position + kPairs;
+    };
+    bool exhausted = false;
+    for (int k = 0; k < kPairs; ++k) {
+        if (exhausted) {
+            int pos = draw_position(random, n, drawn_this_round);
+            position[k] = pos > 0 ? pos : 1;
+            continue;
+        }
+        int pos =
+            draw_position(random, n, [&](int p) { return flags[static_cast<std::size_t>(p)]; });
+        // Every position used while the pool says otherwise: take one not on the board.
+        if (pos == 0) pos = std::max(1, draw_position(random, n, drawn_this_round));
+        position[k] = pos;
+        flags[static_cast<std::size_t>(pos)] = true;
+        if (++pool >= n) exhausted = true;
+    }
+
+    for (int k = 0; k < kPairs; ++k) {
+        const int p = board::era_member(content, era, position[k]);
+        state.pairs[static_cast<std::size_t>(k)].president = p;
+        used[static_cast<std::size_t>(p)] = 1;
+    }
+
+    if (round_number == rounds_per_game) state.deal.last_round = true;
+    if (exhausted) {
+        ++state.current_era;
+        if (state.current_era > content.era_count()) {
+            state.deal.last_round = true;
+            state.current_era = 0;
+            pool = 0;
+            std::fill(flags.begin() + 1, flags.begin() + 1 + n, false);
+        }
+    }
+}
+
+}  // namespace gm::three
