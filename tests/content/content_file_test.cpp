@@ -194,6 +194,18 @@ TEST(ContentFile, TheLineLimitCutsOnlyWhatIsPastIt) {
     EXPECT_NE(load.error.find("record 41 (P41)"), std::string::npos) << load.error;
 }
 
+TEST(ContentFile, SurvivesAnyBytes) {
+    // Unclosed quotes, stray "$", control bytes, no line ends: never a crash, always a verdict.
+    std::string junk;
+    for (int i = 0; i < 50000; ++i) junk += static_cast<char>((i * 7919 + i / 7) % 256);
+    for (const std::string& text : {junk, std::string(5000, '"'), std::string(5000, '$'),
+                                    std::string(5000, ','), content_text() + "\"0101open"}) {
+        const ContentLoad load = parse_content(text);
+        EXPECT_TRUE(load.ok || !load.error.empty());
+        for (int p = 0; p <= 50; ++p) (void)load.tables.zany_answer(2, p);
+    }
+}
+
 TEST(ContentTables, AccessorsAreSafeOutsideTheTables) {
     const ContentLoad load = parse_content(content_text());
     const ContentTables& t = load.tables;
