@@ -8,12 +8,16 @@
 #include "app/screen_flow.h"
 #include "app/session.h"
 #include "app/shell_screens.h"
+#include "boards/three/three_board_screen.h"
 #include "ui/qt_services.h"
 #include "ui/system_services.h"
 
 namespace gm {
 
-void register_all_screens(Context& ctx) { register_shell_screens(ctx); }
+void register_all_screens(Context& ctx) {
+    register_shell_screens(ctx);
+    register_three_board_screen(ctx);
+}
 
 std::string find_data_dir(const std::string& program_dir) {
     if (QFileInfo::exists("presidents_numb.txt")) return ".";
