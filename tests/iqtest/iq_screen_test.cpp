@@ -1,0 +1,160 @@
+// The IQ test screen offscreen: the option buttons in their columns, the answer lines, the
+// reward line where it can be seen, the essay with its bold sentence.
+
+#include "iqtest/iq_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "study/screen_fixture.h"
+#include "ui/rich_text_view.h"
+
+namespace gm {
+namespace {
+
+void flush_deletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Surnames in reverse record order, so that sorting shows.
+std::string reversed_name(int p) {
+    return "Given" + std::to_string(p) + " " +
+           std::string(1, static_cast<char>('z' - (p - 1) % 26)) + std::to_string(100 - p);
+}
+
+class IqScreenTest : public ::testing::Test {
+  protected:
+    IqScreenTest() : h(test::content_tables([](int) { return 2; }, reversed_name)) {
+        register_iq_test_screen(h.ctx);
+        h.stand_in(screens::summary);
+        h.stand_in(screens::goodbye);
+        h.write_essays();
+        h.session.game_level = -1;
+        h.session.subject_choice = 3;
+    }
+    ~IqScreenTest() override {
+        h.flow.end_program();
+        flush_deletes();
+    }
+    IqScreen* screen() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<IqScreen*>(w); s && s->isVisible()) return s;
+        return nullptr;
+    }
+    QRadioButton* option(IqScreen* s, int i) {
+        return s->findChild<QRadioButton*>(QString("presidents_optionbutton_%1").arg(i));
+    }
+    test::Harness h;
+};
+
+TEST_F(IqScreenTest, OptionsStandSortedInColumnsOfTen) {
+    ASSERT_TRUE(h.flow.open(screens::iq_test));
+    IqScreen* s = screen();
+    ASSERT_NE(s, nullptr);
+    const std::vector<std::string> names = iq_option_names(h.tables);
+    for (int i = 0; i < 41; ++i) {
+        QRadioButton* o = option(s, i);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->text().toStdString(), names[static_cast<std::size_t>(i)]);
+        EXPECT_TRUE(o->isVisible());
+        EXPECT_EQ(o->size(), QSize(142, 20));
+    }
+    EXPECT_EQ(option(s, 0)->pos(), QPoint(16, 112));
+    EXPECT_EQ(option(s, 9)->pos(), QPoint(16, 112 + 9 * 32));
+    EXPECT_EQ(option(s, 10)->pos(), QPoint(169, 112));
+    EXPECT_EQ(option(s, 25)->pos(), QPoint(322, 112 + 5 * 32));
+    EXPECT_EQ(option(s, 39)->pos(), QPoint(478, 112 + 9 * 32));
+    EXPECT_EQ(option(s, 40)->pos(), QPoint(634, 112));
+    EXPECT_EQ(s->findChild<QLabel*>("Problem_number_label")->text(), "Q 1 of 20");
+    EXPECT_EQ(s->findChild<QLabel*>("total_game_score_label")->text(), "Total Score 0");
+    EXPECT_FALSE(s->findChild<RichTextView*>("essay_box")->isVisible());
+    EXPECT_FALSE(s->findChild<QPushButton*>("CONTINUE_COMMAND")->isVisible());
+}
+
+int option_index(const std::string& name, const ContentTables& tables) {
+    const auto names = iq_option_names(tables);
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+TEST_F(IqScreenTest, RightAnswerShowsTheRewardWithinTheWindow) {
+    h.random.push_pick(3, 34);  // era 3: 17 records of 2 lines; draw 3 is clue 1 of record 26
+    ASSERT_TRUE(h.flow.open(screens::iq_test));
+    IqScreen* s = screen();
+    ASSERT_EQ(s->rules().answer_clue().president, 26);
+    EXPECT_EQ(s->findChild<QLabel*>("question_label")->text().toStdString(),
+              test::fixture_clue(1, 26));
+
+    option(s, option_index(reversed_name(26), h.tables))->click();
+    for (int i = 0; i < 41; ++i) EXPECT_FALSE(option(s, i)->isVisible());
+    auto* reward = s->findChild<QLabel*>("reward_label");
+    EXPECT_TRUE(reward->isVisible());
+    EXPECT_EQ(reward->text(), "!!!   CORRECT   !!!");
+    EXPECT_TRUE(s->client()->rect().contains(reward->geometry()));
+    EXPECT_FALSE(s->findChild<QLabel*>("incorrect_answer_label")->isVisible());
+    EXPECT_EQ(s->findChild<QLabel*>("correct_answer_label")->text().toStdString(),
+              reversed_name(26) + " is correct.");
+    EXPECT_EQ(s->findChild<QLabel*>("total_game_score_label")->text(), "Total Score 5");
+
+    // The whole essay with the clue's sentence (paragraph 2, sentence 2) bold.
+    auto* essay = s->findChild<RichTextView*>("essay_box");
+    EXPECT_TRUE(essay->isVisible());
+    const auto spans = essay->bold_spans();
+    ASSERT_EQ(spans.size(), 1u);
+    const QString bold = essay->toPlainText().mid(spans[0].first, spans[0].second - spans[0].first);
+    EXPECT_EQ(bold.toStdString(), " Its second sentence follows now");
+    EXPECT_EQ(essay->textCursor().position(), essay->document_position(s->rules().essay().caret));
+
+    auto* next = s->findChild<QPushButton*>("CONTINUE_COMMAND");
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_EQ(next->text(), "Continue");
+    next->click();
+    flush_deletes();
+    IqScreen* second = screen();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->findChild<QLabel*>("Problem_number_label")->text(), "Q 2 of 20");
+    EXPECT_EQ(second->findChild<QLabel*>("total_game_score_label")->text(), "Total Score 5");
+    EXPECT_EQ(h.opened[screens::goodbye], 0);
+}
+
+TEST_F(IqScreenTest, WrongAnswerShowsTheRedLineAboveTheRightOne) {
+    h.random.push_pick(1, 34);  // clue 1 of record 25
+    ASSERT_TRUE(h.flow.open(screens::iq_test));
+    IqScreen* s = screen();
+    option(s, option_index(reversed_name(30), h.tables))->click();
+    auto* wrong = s->findChild<QLabel*>("incorrect_answer_label");
+    auto* right = s->findChild<QLabel*>("correct_answer_label");
+    EXPECT_TRUE(wrong->isVisible());
+    EXPECT_TRUE(right->isVisible());
+    EXPECT_LT(wrong->y(), right->y());
+    EXPECT_EQ(wrong->text().toStdString(), "Oops! " + reversed_name(30) + " is wrong.");
+    EXPECT_EQ(right->text().toStdString(), reversed_name(25) + " is the correct answer.");
+    EXPECT_FALSE(s->findChild<QLabel*>("reward_label")->isVisible());
+    EXPECT_EQ(s->findChild<QLabel*>("total_game_score_label")->text(), "Total Score 0");
+}
+
+// Subject menu in the middle of a test: the test starts over at question 1.
+TEST_F(IqScreenTest, SubjectChoiceRestartsTheTest) {
+    h.flow.state<IqTestState>(screens::iq_test).question_number = 6;
+    h.flow.state<IqTestState>(screens::iq_test).iq_score = 20;
+    ASSERT_TRUE(h.flow.open(screens::iq_test));
+    IqScreen* s = screen();
+    EXPECT_EQ(s->findChild<QLabel*>("Problem_number_label")->text(), "Q 7 of 20");
+    QAction* subject_1 = s->findChild<QAction*>("subject_menu_1");
+    ASSERT_NE(subject_1, nullptr);
+    subject_1->trigger();
+    flush_deletes();
+    IqScreen* fresh = screen();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->findChild<QLabel*>("Problem_number_label")->text(), "Q 1 of 20");
+    EXPECT_EQ(fresh->findChild<QLabel*>("total_game_score_label")->text(), "Total Score 0");
+    EXPECT_EQ(h.tables.era_of(fresh->rules().answer_clue().president), 1);
+    EXPECT_EQ(fresh->windowTitle().toStdString(),
+              " Gavelmoor           IQ Test           Presidents 1 - 12");
+}
+
+}  // namespace
+}  // namespace gm
