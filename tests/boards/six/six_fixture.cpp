@@ -26,6 +26,28 @@ ContentTables six_fixture_content(int clues_per_president) {
     return t;
 }
 
+namespace {
+std::string two_digits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+}  // namespace
+
+std::string six_fixture_content_file(int clues_per_president) {
+    const ContentTables t = six_fixture_content(clues_per_president);
+    std::string text;
+    for (int p = 1; p <= 41; ++p) {
+        const PresidentRecord& r = t.records[static_cast<std::size_t>(p)];
+        text += r.name + "$\r\n";
+        for (const ClueLine& line : r.lines)
+            text += two_digits(line.code_1) + two_digits(line.code_2) + line.text + "\r\n";
+        for (int z = 1; z <= 2; ++z)
+            text += "0000" + r.zany_question[static_cast<std::size_t>(z)] + "\r\n0000" +
+                    r.zany_answer[static_cast<std::size_t>(z)] + "\r\n";
+    }
+    // The field whose reading reaches the end of the file is not used.
+    return text + "0000end\r\n";
+}
+
 std::string six_fixture_essay(int president) {
     std::string text;
     for (int k = 1; k <= 5; ++k) {

@@ -12,6 +12,9 @@ namespace gm::test {
 // "Name <p>"; clue c of p is "Clue <c> of <p>." with codes (c, 2): paragraph c, sentence 2.
 ContentTables six_fixture_content(int clues_per_president = 4);
 
+// The fixture content written as a content file (presidents_numb.txt) holds it.
+std::string six_fixture_content_file(int clues_per_president = 4);
+
 // The essay of president p: five paragraphs, each of three sentences naming p, paragraph
 // and sentence ("President <p> paragraph <k> sentence <s> ends here."), CR LF line ends.
 std::string six_fixture_essay(int president);

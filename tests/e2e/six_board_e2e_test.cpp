@@ -1,0 +1,232 @@
+// A scripted player finishes whole games of levels 4, 5 and 7 on every subject through the
+// real pres_tz window (offscreen): mouse clicks on the cards, buttons and essays, the timer
+// slots called instead of waiting, and the history line checked at the end.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/context.h"
+#include "app/numbers.h"
+#include "app/screen_flow.h"
+#include "app/session.h"
+#include "boards/six/six_fixture.h"
+#include "boards/six/six_screen.h"
+#include "content/content_file.h"
+#include "players/history.h"
+#include "support/fakes.h"
+
+namespace gm::six {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stands in for the score summary: records that it was opened.
+class SummaryStandIn final : public ScreenHandle {
+  public:
+    explicit SummaryStandIn(int& opened) { ++opened; }
+    void display() override {}
+    void bring_to_front() override {}
+    void destroy() override {}
+};
+
+// The real content when the run folder holds it, the fixture otherwise; either way in a
+// fresh folder that also receives the score history.
+fs::path prepare_folder() {
+    const fs::path dir =
+        fs::temp_directory_path() / ("gavelmoor_six_e2e_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const char* run = std::getenv("GAVELMOOR_RUN_DIR");
+    if (run && fs::exists(fs::path(run) / kContentFileName)) {
+        for (const auto& entry : fs::directory_iterator(run)) {
+            const std::string name = entry.path().filename().string();
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() &&
+                (ext == ".bmp" || (ext == ".txt" && name != kHistoryFileName)))
+                fs::copy_file(entry.path(), dir / name);
+        }
+        return dir;
+    }
+    std::ofstream(dir / kContentFileName, std::ios::binary) << test::six_fixture_content_file();
+    for (int p = 1; p <= 41; ++p)
+        std::ofstream(dir / ("presidents_" + std::to_string(p) + ".txt"), std::ios::binary)
+            << test::six_fixture_essay(p);
+    return dir;
+}
+
+void click(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+class SixBoardE2E : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = prepare_folder();
+        ContentLoad load = load_content_file(folder.string());
+        ASSERT_TRUE(load.ok) << load.error;
+        content = std::move(load.tables);
+        ctx.content = &content;
+        ctx.data_dir = folder.string();
+        session.set_start_values();
+        session.set_player_names("E2E Player");
+        register_six_board_screen(ctx);
+        flow.register_screen(screens::summary, CloseRule::quiet,
+                             [this] { return std::make_unique<SummaryStandIn>(summary_opened); });
+    }
+    void TearDown() override {
+        flow.end_program();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
+    static SixScreen* current() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == screens::six_board && w->isVisible())
+                return qobject_cast<SixScreen*>(w);
+        return nullptr;
+    }
+
+    // Clicks a card where the player sees it: on its portrait when one shows, else its text.
+    static void click_card(SixScreen* s, int i) {
+        QWidget* picture = s->card_picture(i);
+        click(picture->isVisible() ? picture : static_cast<QWidget*>(s->card_text(i)));
+    }
+
+    template <class Done>
+    static void tick_until(SixScreen* s, Done done) {
+        for (int t = 0; t < 400 && !done(); ++t) {
+            s->on_timer2();
+            s->on_timer1();
+        }
+        ASSERT_TRUE(done());
+    }
+
+    // One round, with `wrong` wrong pairs first and a right or wrong bonus answer. Returns
+    // whether it was the game's last.
+    void play_round(SixScreen* s, int wrong, bool right_answer, bool& last) {
+        SixBoard& rules = s->rules();
+        s->on_timer2();
+        for (int w = 0; w < wrong; ++w) {
+            click_card(s, rules.picture_card_of(w));
+            click_card(s, rules.clue_card_of(w + 1));
+        }
+        for (int k = 0; k < kPairs; ++k) {
+            int first = rules.picture_card_of(k);
+            int second = rules.clue_card_of(k);
+            if (board::stands(rules.view().cards[static_cast<std::size_t>(first)].frame))
+                std::swap(first, second);
+            click_card(s, first);
+            click_card(s, second);
+            if (rules.level() != 7) continue;
+            const std::string& name =
+                content.president_name(rules.pairs()[static_cast<std::size_t>(k)].president);
+            int right = -1;
+            for (int b = 0; b < 3; ++b)
+                if (rules.view().name_buttons[static_cast<std::size_t>(b)].caption == name)
+                    right = b;
+            ASSERT_GE(right, 0);
+            if (wrong > 0 && k == 0) click(s->name_button((right + 1) % 3));  // a wrong name first
+            click(s->name_button(right));
+        }
+        ASSERT_EQ(rules.pairs_done(), kPairs);
+        tick_until(s, [&] { return rules.view().bonus.showing_question(); });
+        int zany_card = 4;
+        for (int j = 0; j < 3; ++j)
+            if (rules.pairs()[static_cast<std::size_t>(j)].president == rules.zany_president())
+                zany_card = 4 + j;
+        click_card(s, right_answer ? zany_card : (zany_card == 4 ? 5 : 4));
+        click(s->continue_button());
+        tick_until(
+            s, [&] { return s->play_again_button()->isVisible() && rules.view().review_showing; });
+
+        click(s->essay_button(1));
+        EXPECT_TRUE(s->essay_view()->isVisible());
+        EXPECT_FALSE(s->essay_view()->toPlainText().isEmpty());
+        click(s->go_back_button());
+        EXPECT_FALSE(s->essay_view()->isVisible());
+
+        last = s->play_again_button()->text() == "Show Scores Summary";
+    }
+
+    std::string history() const {
+        std::ifstream in(history_path(folder.string()), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path folder;
+    test::FakeClock clock;
+    test::CountingRandom random;
+    test::RecordingSound sound;
+    test::ScriptedDialogs dialogs;
+    test::ManualScheduler scheduler;
+    Session session;
+    ScreenFlow flow{scheduler};
+    ContentTables content;
+    Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
+    int summary_opened = 0;
+};
+
+TEST_F(SixBoardE2E, AScriptedPlayerFinishesEveryLevelOnEverySubject) {
+    std::string expected_history;
+    for (int level : {4, 5, 7}) {
+        for (int subject = 0; subject <= 3; ++subject) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", subject " + std::to_string(subject));
+            session.game_level = static_cast<std::int16_t>(level);
+            session.subject_choice = static_cast<std::int16_t>(subject);
+            session.round_number = 0;
+            const int opened_before = summary_opened;
+            ASSERT_TRUE(flow.open(screens::six_board));
+
+            int rounds = 0;
+            bool last = false;
+            int total = 0;
+            while (!last) {
+                SixScreen* s = current();
+                ASSERT_NE(s, nullptr);
+                ASSERT_LT(++rounds, 8);
+                EXPECT_EQ(s->status_label(1)->text().toStdString(),
+                          "Round " + std::to_string(rounds) + " of " +
+                              std::to_string(rounds_per_game(subject)));
+                clock.advance(9.0f);
+                play_round(s, rounds % 2 == 0 ? 1 : 0, rounds % 3 != 0, last);
+                if (HasFatalFailure()) return;
+                total =
+                    std::stoi(s->status_label(5)->text().mid(12).toStdString());  // "Total Score N"
+                click(s->play_again_button());
+            }
+            EXPECT_EQ(rounds, rounds_per_game(subject));
+            EXPECT_EQ(summary_opened, opened_before + 1);
+            EXPECT_FALSE(flow.is_open(screens::six_board));
+            EXPECT_EQ(session.round_number, 0);
+            const int score = round_half_even(static_cast<double>(total) / rounds);
+            EXPECT_EQ(session.last_game_score, score);
+            expected_history += "\"E2E Player\",\"04-12-2000\"," + std::to_string(level) + "," +
+                                std::to_string(subject) + "," + std::to_string(score) + "\r\n";
+            EXPECT_EQ(history(), expected_history);
+            flow.close(screens::summary);
+        }
+    }
+    EXPECT_TRUE(dialogs.shown.empty()) << "no message box along the way";
+}
+
+}  // namespace
+}  // namespace gm::six
