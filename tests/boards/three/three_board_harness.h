@@ -16,8 +16,13 @@ namespace gm::test {
 
 class ThreeBoardHarness {
   public:
-    explicit ThreeBoardHarness(const std::string& name, int clues = 4)
-        : folder(fresh_folder(name)), content(fixture_tables(clues)) {
+    // With `scripted`, the board draws from `scripted_random` (the test scripts it, or it
+    // keeps giving its fallback); otherwise from a varied deterministic generator.
+    explicit ThreeBoardHarness(const std::string& name, int clues = 4, bool scripted = false)
+        : folder(fresh_folder(name)),
+          content(fixture_tables(clues)),
+          random(scripted ? static_cast<Random&>(scripted_random)
+                          : static_cast<Random&>(counting_random)) {
         ctx.content = &content;
         ctx.data_dir = folder.string();
         write_fixture_data(folder, clues);
@@ -99,7 +104,9 @@ class ThreeBoardHarness {
     ManualScheduler scheduler;
     ScreenFlow flow{scheduler};
     FakeClock clock;
-    CountingRandom random;
+    CountingRandom counting_random;
+    ScriptedRandom scripted_random;
+    Random& random;
     RecordingSound sound;
     ScriptedDialogs dialogs;
     Context ctx{session, flow, clock, random, sound, dialogs, scheduler};

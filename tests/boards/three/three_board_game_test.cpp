@@ -1,0 +1,179 @@
+// Whole games on the three-president board: the deal of every subject over a game, the
+// last round and its "Game Over" banner, the recorded score, and a new game afterwards.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "boards/three/three_board_harness.h"
+#include "players/history.h"
+
+namespace gm::three {
+namespace {
+
+using test::ThreeBoardHarness;
+
+std::vector<std::string> history_lines(const std::filesystem::path& folder) {
+    std::ifstream in(folder / kHistoryFileName, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Plays a whole game; returns the presidents of every round. `before_end` runs on the last
+// round's board before "Show Scores Summary" is pressed.
+std::vector<std::vector<int>> play_game(ThreeBoardHarness& h, int level, int subject,
+                                        const std::function<void(ThreeBoard&)>& before_end = {}) {
+    std::vector<std::vector<int>> rounds;
+    ThreeBoard* b = &h.start(level, subject);
+    for (int guard = 0; guard < 30; ++guard) {
+        std::vector<int> dealt;
+        for (const auto& p : b->game().pairs) dealt.push_back(p.president);
+        rounds.push_back(dealt);
+        EXPECT_EQ(b->round_label.caption, "Round " + std::to_string(rounds.size()) + " of " +
+                                              std::to_string(rounds_per_game(subject)));
+        h.play_round(rounds.size() % 2 == 0);
+        EXPECT_TRUE(b->review_shown);
+        EXPECT_TRUE(b->play_again.visible);
+        if (b->play_again.caption == kShowScoresSummary) {
+            if (before_end) before_end(*b);
+            EXPECT_EQ(b->click_play_again(), PlayAgain::end_of_game);
+            return rounds;
+        }
+        EXPECT_EQ(b->click_play_again(), PlayAgain::next_round);
+        b = &h.open();
+    }
+    ADD_FAILURE() << "the game never ended";
+    return rounds;
+}
+
+std::set<int> presidents_of(const std::vector<std::vector<int>>& rounds, std::size_t from,
+                            std::size_t to) {
+    std::set<int> s;
+    for (std::size_t r = from; r < to && r < rounds.size(); ++r)
+        s.insert(rounds[r].begin(), rounds[r].end());
+    return s;
+}
+
+std::set<int> range(int from, int to) {
+    std::set<int> s;
+    for (int p = from; p <= to; ++p) s.insert(p);
+    return s;
+}
+
+TEST(ThreeBoardGame, AllPresidentsDealsEachEraInTurn) {
+    ThreeBoardHarness h("game_all");
+    const auto rounds = play_game(h, 3, 0);
+    ASSERT_EQ(rounds.size(), 14u);
+    EXPECT_EQ(presidents_of(rounds, 0, 4), range(1, 12));
+    EXPECT_EQ(presidents_of(rounds, 4, 8), range(13, 24));
+    EXPECT_EQ(presidents_of(rounds, 8, 14), range(25, 41));
+    for (const auto& r : rounds) EXPECT_EQ(std::set<int>(r.begin(), r.end()).size(), 3u);
+    // Rounds 9-13 deal fifteen different presidents of era 3.
+    EXPECT_EQ(presidents_of(rounds, 8, 13).size(), 15u);
+}
+
+TEST(ThreeBoardGame, EachEraSubjectEndsWhenItIsUsedUp) {
+    struct Case {
+        int subject;
+        std::size_t rounds;
+        int first;
+        int last;
+    };
+    for (const Case c : {Case{1, 4, 1, 12}, Case{2, 4, 13, 24}, Case{3, 6, 25, 41}}) {
+        ThreeBoardHarness h("game_subject");
+        const auto rounds = play_game(h, 2, c.subject);
+        ASSERT_EQ(rounds.size(), c.rounds) << "subject " << c.subject;
+        EXPECT_EQ(presidents_of(rounds, 0, rounds.size()), range(c.first, c.last));
+        for (const auto& r : rounds) EXPECT_EQ(std::set<int>(r.begin(), r.end()).size(), 3u);
+        // Every round but the last deals presidents new to the game.
+        EXPECT_EQ(presidents_of(rounds, 0, rounds.size() - 1).size(), 3 * (rounds.size() - 1));
+    }
+}
+
+TEST(ThreeBoardGame, LastRoundShowsGameOverForFortyTicksBeforeTheReview) {
+    ThreeBoardHarness h("game_over");
+    ThreeBoard* b = &h.start(1, 1);
+    for (int r = 1; r < 4; ++r) {
+        h.play_round(true);
+        EXPECT_EQ(b->play_again.caption, kContinue);
+        b->click_play_again();
+        b = &h.open();
+    }
+    for (int k = 0; k < 3; ++k) h.pair(k);
+    for (int i = 0; i < 200 && !b->bonus.showing_question(); ++i) h.tick_both(1);
+    EXPECT_EQ(b->play_again.caption, kShowScoresSummary);
+    h.answer_bonus(false);
+    b->click_continue();
+    EXPECT_FALSE(b->play_again.visible);
+    h.tick2(1);
+    EXPECT_TRUE(b->game_over.visible);
+    EXPECT_DOUBLE_EQ(b->game_over.left, 130);
+    h.tick1(39);
+    EXPECT_TRUE(b->game_over.visible);
+    EXPECT_FALSE(b->review_shown);
+    h.tick1(1);
+    EXPECT_FALSE(b->game_over.visible);
+    EXPECT_TRUE(b->review_shown && b->play_again.visible);
+    // After a last round the column pictures sit 12 pixels into the frame.
+    EXPECT_DOUBLE_EQ(b->cards[0].picture_left, 12);
+}
+
+TEST(ThreeBoardGame, RecordedScoreIsTheAverageRoundedHalfToEven) {
+    struct Case {
+        int total;
+        int recorded;
+    };
+    for (const Case c : {Case{1234, 88}, Case{1225, 88}, Case{1211, 86}, Case{-50, -4}}) {
+        ThreeBoardHarness h("game_record");
+        play_game(h, 6, 0, [&](ThreeBoard& b) { b.game().scores.total_game_score = c.total; });
+        EXPECT_EQ(h.session.last_game_score, c.recorded);
+        EXPECT_EQ(history_lines(h.folder),
+                  (std::vector<std::string>{"\"Player One\",\"04-12-2000\",6,0," +
+                                            std::to_string(c.recorded)}));
+    }
+}
+
+TEST(ThreeBoardGame, ANewGameAfterAFinishedOneStartsAfresh) {
+    ThreeBoardHarness h("new_game");
+    play_game(h, 1, 2);
+    EXPECT_EQ(h.session.round_number, 0);
+    for (int p = 0; p < kPresidentSlots; ++p)
+        EXPECT_EQ(h.session.president_used[static_cast<std::size_t>(p)], 0);
+    ThreeBoard& b = h.open();
+    EXPECT_EQ(h.session.round_number, 1);
+    EXPECT_EQ(b.total_label.caption, "Total Score 0");
+    EXPECT_TRUE(b.instruction.visible);
+    EXPECT_FALSE(b.game().deal.last_round);
+    // The second game is recorded as a line of its own.
+    const auto rounds = play_game(h, 1, 2);
+    EXPECT_EQ(rounds.size(), 4u);
+    EXPECT_EQ(history_lines(h.folder).size(), 2u);
+}
+
+TEST(ThreeBoardGame, ContinueBetweenRoundsWritesNothing) {
+    ThreeBoardHarness h("no_record");
+    ThreeBoard& b = h.start(2, 3);
+    h.play_round(true);
+    EXPECT_EQ(b.click_play_again(), PlayAgain::next_round);
+    EXPECT_TRUE(history_lines(h.folder).empty());
+    EXPECT_EQ(h.session.round_number, 1);
+}
+
+TEST(ThreeBoardGame, DealsEndWithAStuckGeneratorAndShortRecords) {
+    // Records with a single clue line and a generator that always gives its lowest value:
+    // every "draw again" loop must still end, on every level.
+    for (int level : {1, 2, 3, 6}) {
+        ThreeBoardHarness h("stuck", 1, true);
+        const auto rounds = play_game(h, level, 0);
+        EXPECT_EQ(rounds.size(), 14u) << level;
+        for (const auto& r : rounds) EXPECT_EQ(std::set<int>(r.begin(), r.end()).size(), 3u);
+    }
+}
+
+}  // namespace
+}  // namespace gm::three
