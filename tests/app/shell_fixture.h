@@ -47,16 +47,18 @@ class PlainStandIn final : public ScreenWindow {
     }
 };
 
-class ShellTest : public ::testing::Test {
-  protected:
-    ShellTest() : flow(scheduler), ctx{session, flow, clock, random, sound, dialogs, scheduler} {
+// One program's worth of services, session and flow.
+struct ShellWorld {
+    ShellWorld() : flow(scheduler), ctx{session, flow, clock, random, sound, dialogs, scheduler} {
         session.set_start_values();
         flow.on_end = [this] { ++ends; };
     }
-    ~ShellTest() override {
+    ~ShellWorld() {
         flow.end_program();
         flush();
     }
+    ShellWorld(const ShellWorld&) = delete;
+    ShellWorld& operator=(const ShellWorld&) = delete;
 
     // Registers a stand-in play screen with the menu bar of `kind`.
     void stand_in(const std::string& name, MenuBarKind kind,
@@ -76,6 +78,16 @@ class ShellTest : public ::testing::Test {
             return std::make_unique<WindowHandle>(w);
         });
     }
+    // Registers a real screen W, keeping hold of its window for the test.
+    template <class W>
+    void real(const std::string& name, CloseRule rule) {
+        flow.register_screen(name, rule, [this, name]() -> std::unique_ptr<ScreenHandle> {
+            ++loads[name];
+            auto* w = new W(ctx);
+            windows[name] = w;
+            return std::make_unique<WindowHandle>(w);
+        });
+    }
     // Every play screen, the welcome screen, the help and the goodbye screen as stand-ins.
     void stand_in_all() {
         stand_in(screens::three_board, MenuBarKind::three_board);
@@ -91,6 +103,12 @@ class ShellTest : public ::testing::Test {
     ScreenWindow* window(const std::string& name) {
         auto it = windows.find(name);
         return it == windows.end() ? nullptr : it->second.data();
+    }
+    // A control of a screen's window by its design name.
+    template <class T>
+    T* control(const std::string& screen, const QString& name) {
+        ScreenWindow* w = window(screen);
+        return w ? w->findChild<T*>(name) : nullptr;
     }
     // An entry of the open screen's menu bar by its design name.
     QAction* entry(const std::string& screen, const QString& name) {
@@ -117,5 +135,7 @@ class ShellTest : public ::testing::Test {
     std::map<std::string, int> clears;
     std::map<std::string, QPointer<ScreenWindow>> windows;
 };
+
+class ShellTest : public ::testing::Test, public ShellWorld {};
 
 }  // namespace gm::test

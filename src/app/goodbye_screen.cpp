@@ -1,0 +1,77 @@
+#include "app/goodbye_screen.h"
+
+#include <QPushButton>
+
+#include "app/cues.h"
+#include "app/missing_note.h"
+#include "app/session.h"
+#include "ui/asset_names.h"
+#include "ui/controls.h"
+
+namespace gm {
+
+namespace {
+
+constexpr int kWidth = 11700;
+constexpr int kHeight = 8010;
+
+}  // namespace
+
+GoodbyeForm::GoodbyeForm(Context& ctx) : ScreenWindow(ctx, screens::goodbye) {
+    setWindowTitle("Gavelmoor");
+    // No close box: Exit is the way out.
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    set_background_color(QColor(0, 255, 255));
+    set_size_twips(kWidth, kHeight);
+
+    const QFont font = design_font("Arial", 18, true, true);
+    auto* greeting = make_label(client(), "", font, Qt::black);
+    greeting->setObjectName("goodbye_label");
+    greeting->setWordWrap(false);
+    greeting->move(px(270), px(45));
+
+    auto* enjoy = make_label(client(), "Hope you enjoyed playing!", font, Qt::black);
+    enjoy->setObjectName("enjoy_label");
+    enjoy->setWordWrap(false);
+    enjoy->adjustSize();
+    enjoy->move(px(270), px(540));
+
+    QStringList missing;
+    auto* face = new ImageControl(client());
+    face->setObjectName("happy_face_image");
+    face->move(px(5040), px(540));
+    face->resize(px(480), px(480));
+    if (!face->load(QString::fromStdString(ctx.path(assets::smile)))) missing << assets::smile;
+
+    const std::pair<const char*, int> lines[] = {
+        {"Gavelmoor is free educational software.", 2760},
+        {"Share it with your classmates and teachers!", 3960},
+    };
+    int index = 1;
+    for (auto [text, top] : lines) {
+        auto* line = make_label(client(), text, font, Qt::black);
+        line->setObjectName(QString("Label%1").arg(index++));
+        line->setGeometry(px(840), px(top), px(9135), px(900));
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    auto* exit = new QPushButton("Exit", client());
+    exit->setObjectName("exit_command");
+    exit->setFont(design_font("Arial", 12));
+    exit->setGeometry(px(7200), px(6225), px(1500), px(375));
+    connect(exit, &QPushButton::clicked, this, [this] {
+        Context& c = this->ctx();
+        play_gated(c.sound, c.session, cues::jingle);
+        c.flow.end_program();
+    });
+
+    show_missing_files(client(), missing);
+
+    // Load handler.
+    greeting->setText(QString::fromStdString("Goodbye, " + ctx.session.player_first_name + "!!!"));
+    greeting->adjustSize();
+    center_on_screen();
+    exit->setCursor(hand_cursor());
+}
+
+}  // namespace gm

@@ -1,0 +1,15 @@
+#pragma once
+// Good_bye_form: the last screen of every run. It opens above the screen that asked to
+// quit, which stays usable; its Exit button, or closing it in any way, ends the program.
+
+#include "ui/screen_window.h"
+
+namespace gm {
+
+class GoodbyeForm final : public ScreenWindow {
+    Q_OBJECT
+  public:
+    explicit GoodbyeForm(Context& ctx);
+};
+
+}  // namespace gm

@@ -1,0 +1,111 @@
+#include "app/startup_rules.h"
+
+#include <algorithm>
+
+#include "app/context.h"
+#include "app/cues.h"
+#include "app/numbers.h"
+#include "app/session.h"
+#include "content/content_file.h"
+#include "players/history.h"
+
+namespace gm {
+
+bool needs_resolution_question(int screen_width_twips) {
+    return screen_width_twips < kMinimumScreenWidthTwips;
+}
+
+MessageBox resolution_question() {
+    MessageBox box;
+    box.title = "Please Change Screen Resolution";
+    box.buttons = Buttons::yes_no;
+    box.icon = Icon::exclamation;
+    box.default_button = Answer::yes;
+    box.text =
+        "Gavelmoor requires 800 x 600 screen resolution with small fonts to display properly.\r"
+        "\r"
+        "To change your screen resolution:\r"
+        "1.  Right click anywhere on your Desktop\r"
+        "2.  Select Properties\r"
+        "3.  Click on Settings\r"
+        "4.  Under screen area select 800 x 600\r"
+        "\r"
+        "Click on yes if you'd like to continue the game anyway\r"
+        "Click on no if you'd like to exit the game and adjust your screen settings";
+    return box;
+}
+
+namespace {
+
+void tell(Context& ctx, const std::string& text) {
+    MessageBox box;
+    box.title = "Gavelmoor";
+    box.text = text;
+    box.icon = Icon::exclamation;
+    ctx.dialogs.show(box);
+}
+
+}  // namespace
+
+StartupOutcome run_startup_load(Context& ctx, int screen_width_twips, ContentTables& tables,
+                                const std::function<void()>& center) {
+    if (needs_resolution_question(screen_width_twips) &&
+        ctx.dialogs.show(resolution_question()) != Answer::yes)
+        return StartupOutcome::declined;
+    // The era tables are fixed in ContentTables itself.
+    if (center) center();
+
+    ContentLoad load = load_content_file(ctx.data_dir);
+    if (!load.ok) {
+        tell(ctx, load.error);
+        return StartupOutcome::content_failed;
+    }
+    tables = std::move(load.tables);
+    ctx.content = &tables;
+
+    ctx.session.set_start_values();
+
+    const std::string history = history_path(ctx.data_dir);
+    if (const HistoryResult made = ensure_history_file(history); !made.ok) tell(ctx, made.error);
+    ctx.session.known_players = collect_known_players(history);
+    return StartupOutcome::ready;
+}
+
+Rgb fade_color(int k) {
+    k = std::clamp(k, 0, 10);
+    const double step = 0.1 * k;
+    const int yellow = round_half_even(step * 255);
+    return Rgb{yellow, yellow, round_half_even((1 - step) * 255)};
+}
+
+bool SplashTimeline::tick() {
+    if (handed_over_) return false;
+    const int t = ++ticks_;
+    if (t == kDrumRollTick) sound_.play(cues::drum_roll);  // whatever the sound setting
+    if (t <= kMakerFadeLastTick) {
+        const Rgb c = fade_color(t - 1);
+        maker_color = c;
+        maker_shadow_color = Rgb{0, 0, c.blue};
+    }
+    if (t == kBulbsTick) bulbs_visible = true;
+    if (t == kTitleTick) title_visible = true;
+    if (t >= kTitleTick && t <= kTitleFadeLastTick) {
+        const Rgb c = fade_color(t - (kTitleTick - 1));
+        title_color = c;
+        title_shadow_color = Rgb{0, 0, c.blue};
+    }
+    if (t == kHandOverTick) return hand_over();
+    return false;
+}
+
+bool SplashTimeline::key_down() {
+    return hand_over();
+}
+
+bool SplashTimeline::hand_over() {
+    if (handed_over_) return false;
+    handed_over_ = true;
+    return true;
+}
+
+}  // namespace gm

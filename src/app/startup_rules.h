@@ -1,0 +1,87 @@
+#pragma once
+// The startup screen's rules apart from its window: the loading steps and the splash
+// timeline, driven tick by tick.
+
+#include <functional>
+#include <string>
+
+#include "ui/services.h"
+
+namespace gm {
+
+struct Context;
+class ContentTables;
+
+// The designs are laid out for 800 x 600; anything narrower than 12000 twips is asked about.
+inline constexpr int kMinimumScreenWidthTwips = 12000;
+
+bool needs_resolution_question(int screen_width_twips);
+// "Please Change Screen Resolution", Yes / No, exclamation.
+MessageBox resolution_question();
+
+// What the load of the startup screen came to.
+enum class StartupOutcome {
+    ready,          // everything loaded; the splash runs
+    declined,       // No to the resolution question: the program ends, nothing was read
+    content_failed  // the content file is missing or malformed: told, then the program ends
+};
+
+// Steps 3 to 10 of the load, after the window has its picture and size: the resolution
+// question for a screen `screen_width_twips` wide, the content file (into `tables`, which
+// must live for the run; ctx.content then points at it), the session's start values, the
+// score history file and the known players. `center` is called at the design's step.
+// A history file that cannot be created is reported in a box and the start goes on: the
+// player can still play, and every later save says again why it failed.
+StartupOutcome run_startup_load(Context& ctx, int screen_width_twips, ContentTables& tables,
+                                const std::function<void()>& center);
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The fade from background blue to yellow in eleven steps, k = 0..10 (clamped):
+// red = green = round(0.1 k * 255), blue = round((1 - 0.1 k) * 255), halves to even.
+Rgb fade_color(int k);
+
+// The splash: one tick every 100 ms from the moment the screen exists.
+class SplashTimeline {
+  public:
+    static constexpr int kTickMs = 100;
+    static constexpr int kDrumRollTick = 1;
+    static constexpr int kMakerFadeLastTick = 11;
+    static constexpr int kBulbsTick = 13;
+    static constexpr int kTitleTick = 42;
+    static constexpr int kTitleFadeLastTick = 51;
+    static constexpr int kHandOverTick = 73;
+
+    explicit SplashTimeline(Sound& sound) : sound_(sound) {}
+
+    // One timer tick. True when the splash is over and the sign-in screen must open now.
+    bool tick();
+    // Any key: true the first time (hand over at once); the drum roll keeps playing.
+    bool key_down();
+
+    int ticks() const { return ticks_; }
+    bool handed_over() const { return handed_over_; }
+
+    // The look after the last event. Before the first tick the maker's line shows in its
+    // designed yellow over a black shadow.
+    Rgb maker_color{255, 255, 0};
+    Rgb maker_shadow_color{0, 0, 0};
+    bool bulbs_visible = false;
+    bool title_visible = false;
+    Rgb title_color{255, 255, 0};
+    Rgb title_shadow_color{0, 0, 0};
+
+  private:
+    bool hand_over();
+
+    Sound& sound_;
+    int ticks_ = 0;
+    bool handed_over_ = false;
+};
+
+}  // namespace gm

@@ -1,0 +1,39 @@
+#pragma once
+// startup_form: loads everything the game needs, then plays the splash and hands over to
+// the sign-in screen after 73 ticks or at the first key.
+
+#include <QTimer>
+#include <memory>
+
+#include "app/startup_rules.h"
+#include "ui/controls.h"
+#include "ui/screen_window.h"
+
+namespace gm {
+
+class StartupForm final : public ScreenWindow {
+    Q_OBJECT
+  public:
+    // Runs the load; the splash timer starts when it is done.
+    explicit StartupForm(Context& ctx);
+
+    const SplashTimeline& timeline() const { return timeline_; }
+    // One timer tick (the timer calls it; tests may too).
+    void tick();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void render();
+    void hand_over();
+
+    SplashTimeline timeline_;
+    QTimer timer_;
+    std::unique_ptr<ShadowLabel> maker_;
+    std::unique_ptr<ShadowLabel> title_;
+    ImageControl* bulb_left_ = nullptr;
+    ImageControl* bulb_right_ = nullptr;
+};
+
+}  // namespace gm

@@ -1,0 +1,155 @@
+#include "players/sign_in_screen.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ui/asset_names.h"
+#include "ui/controls.h"
+
+namespace gm {
+
+namespace {
+
+constexpr int kWidth = 11700;
+constexpr int kHeight = 8010;
+const QColor kYellow(255, 255, 0);
+// The list entries keep the name exactly as the history holds it, bytes and all.
+constexpr int kNameRole = Qt::UserRole;
+
+QString from_name(const std::string& name) {
+    return QString::fromStdString(name);
+}
+
+bool is_enter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+SignInScreen::SignInScreen(Context& ctx) : ScreenWindow(ctx, screens::sign_in), rules_(ctx) {
+    setWindowTitle("Gavelmoor");
+    set_size_twips(kWidth, kHeight);
+    QStringList missing;
+    if (!set_background_picture(assets::background)) missing << assets::background;
+
+    const QFont heading = design_font("Arial", 20.25, true, true);
+    const QFont text_font = design_font("Arial", 12, true);
+    const QFont entry_font = design_font("Times New Roman", 12);
+
+    auto* welcome = make_label(client(), "Welcome to Gavelmoor", heading, kYellow);
+    welcome->setObjectName("Label1_1");
+    welcome->setWordWrap(false);
+    welcome->adjustSize();
+    welcome->move(px(960), px(600));
+
+    auto* picture = new ImageControl(client());
+    picture->setObjectName("Image1");
+    picture->move(px(6825), px(600));
+    picture->resize(px(480), px(480));
+    if (!picture->load(QString::fromStdString(ctx.path(assets::sign_in_picture))))
+        missing << assets::sign_in_picture;
+
+    auto* sign_in = make_label(client(), "Please Sign In", heading, kYellow);
+    sign_in->setObjectName("Label1_0");
+    sign_in->setWordWrap(false);
+    sign_in->adjustSize();
+    sign_in->move(px(960), px(1125));
+
+    auto* first_time = make_label(
+        client(), "First time players, please type your name.  When you're done, click OK.",
+        text_font, kYellow);
+    first_time->setObjectName("Label2");
+    first_time->setGeometry(px(930), px(2085), px(4725), px(570));
+
+    name_box_ = new QLineEdit(client());
+    name_box_->setObjectName("player_name_textbox");
+    name_box_->setFont(entry_font);
+    name_box_->setGeometry(px(6360), px(2040), px(3000), px(420));
+
+    ok_ = new QPushButton("OK", client());
+    ok_->setObjectName("ok_button");
+    ok_->setGeometry(px(9615), px(2040), px(735), px(420));
+
+    auto* otherwise = make_label(client(), "Otherwise, please select your name from the list.",
+                                 text_font, kYellow);
+    otherwise->setObjectName("Label3");
+    otherwise->setGeometry(px(915), px(3300), px(4740), px(675));
+
+    list_ = new QListWidget(client());
+    list_->setObjectName("player_name_list");
+    list_->setFont(entry_font);
+    list_->setGeometry(px(6375), px(3210), px(3000), px(3480));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->installEventFilter(this);
+
+    auto* exit = new QPushButton("Exit", client());
+    exit->setObjectName("exit_command");
+    exit->setGeometry(px(9720), px(7080), px(735), px(375));
+
+    if (!missing.isEmpty()) {
+        auto* note = make_label(client(), "Missing picture file: " + missing.join(", "),
+                                design_font("Arial", 9, true), Qt::white, false);
+        note->setObjectName("missing_files_label");
+        QPalette pal = note->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        note->setPalette(pal);
+        note->setWordWrap(false);
+        note->adjustSize();
+        note->move(4, client()->height() - note->height() - 4);
+    }
+
+    // Load handler: pointers, position, the known players in list order.
+    ok_->setCursor(hand_cursor());
+    exit->setCursor(hand_cursor());
+    center_on_screen();
+    for (const std::string& name : rules_.list()) {
+        auto* item = new QListWidgetItem(from_name(name), list_);
+        item->setData(kNameRole, QByteArray::fromStdString(name));
+    }
+    render();
+
+    connect(name_box_, &QLineEdit::textChanged, this, [this] {
+        rules_.text_changed();
+        render();
+    });
+    auto submit = [this] {
+        rules_.submit(name_box_->text().toStdString());
+        render();
+    };
+    connect(name_box_, &QLineEdit::returnPressed, this, submit);
+    connect(ok_, &QPushButton::clicked, this, submit);
+    connect(list_, &QListWidget::itemSelectionChanged, this, &SignInScreen::choose_selected);
+    connect(exit, &QPushButton::clicked, this, [this] { rules_.exit(); });
+    name_box_->setFocus();
+}
+
+bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && is_enter(event)) {
+        choose_selected();
+        return true;
+    }
+    return ScreenWindow::eventFilter(watched, event);
+}
+
+void SignInScreen::choose_selected() {
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    // Enter with nothing selected does nothing: there is no name to sign in with.
+    if (selected.isEmpty()) return;
+    const std::string name = selected.front()->data(kNameRole).toByteArray().toStdString();
+    // The selection signal must not reach a screen that is already on its way out.
+    list_->blockSignals(true);
+    rules_.choose(name);
+}
+
+void SignInScreen::render() {
+    ok_->setEnabled(rules_.ok_enabled());
+    // After a refusal the name box is first in line again.
+    if (rules_.take_focus_request()) name_box_->setFocus();
+}
+
+}  // namespace gm
