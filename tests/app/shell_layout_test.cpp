@@ -13,6 +13,7 @@
 #include "app/welcome_screen.h"
 #include "players/sign_in_screen.h"
 #include "shell_fixture.h"
+#include "ui/rich_text_view.h"
 
 namespace gm {
 namespace {
@@ -87,6 +88,10 @@ TEST_F(ShellLayoutTest, EveryShellScreenFitsItsWindow) {
         flow.close(screens::help);
         ASSERT_TRUE(flow.open_and_display(screens::help));
         check(screens::help);
+        // The run folder holds every help document.
+        const QString page =
+            static_cast<DefinitionsForm*>(window(screens::help))->explanation(topic)->toPlainText();
+        EXPECT_FALSE(page.startsWith("The help file")) << page.toStdString();
     }
 }
 
