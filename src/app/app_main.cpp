@@ -8,6 +8,7 @@
 #include "app/screen_flow.h"
 #include "app/session.h"
 #include "app/shell_screens.h"
+#include "boards/six/six_screen.h"
 #include "boards/three/three_board_screen.h"
 #include "ui/qt_services.h"
 #include "ui/system_services.h"
@@ -17,6 +18,7 @@ namespace gm {
 void register_all_screens(Context& ctx) {
     register_shell_screens(ctx);
     register_three_board_screen(ctx);
+    six::register_six_board_screen(ctx);
 }
 
 std::string find_data_dir(const std::string& program_dir) {
