@@ -1,0 +1,253 @@
+// A scripted player finishes whole games of levels 1, 2, 3 and 6 on every subject through
+// the real pres_ez window (offscreen): mouse clicks on the cards and buttons, the timer
+// slots called instead of waiting, and the appended history line checked at the end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/context.h"
+#include "app/numbers.h"
+#include "app/screen_flow.h"
+#include "app/session.h"
+#include "boards/three/content_fixture.h"
+#include "boards/three/three_board_screen.h"
+#include "content/content_file.h"
+#include "players/history.h"
+#include "support/fakes.h"
+#include "ui/controls.h"
+#include "ui/rich_text_view.h"
+
+namespace gm::three {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stands in for a screen the board opens: counts its openings.
+class StandIn final : public ScreenHandle {
+  public:
+    explicit StandIn(int& opened) { ++opened; }
+    void display() override {}
+    void bring_to_front() override {}
+    void destroy() override {}
+};
+
+// The real content when the run folder holds it, generated content otherwise; either way in
+// a fresh folder that also receives the score history.
+fs::path prepare_folder() {
+    const fs::path dir = test::fresh_folder("three_e2e");
+    const char* run = std::getenv("GAVELMOOR_RUN_DIR");
+    if (run && fs::exists(fs::path(run) / kContentFileName)) {
+        for (const auto& entry : fs::directory_iterator(run)) {
+            const std::string name = entry.path().filename().string();
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() &&
+                (ext == ".bmp" || (ext == ".txt" && name != kHistoryFileName)))
+                fs::copy_file(entry.path(), dir / name);
+        }
+    } else {
+        test::write_fixture_data(dir);
+    }
+    return dir;
+}
+
+class ThreeBoardE2E : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = prepare_folder();
+        ContentLoad load = load_content_file(folder.string());
+        ASSERT_TRUE(load.ok) << load.error;
+        content = std::move(load.tables);
+        ctx.content = &content;
+        ctx.data_dir = folder.string();
+        session.player_name = "Scripted Player";
+        session.sound_on = true;
+        register_three_board_screen(ctx);
+        flow.register_screen(screens::summary, CloseRule::goodbye_unless_reloading,
+                             [this] { return std::make_unique<StandIn>(summaries); });
+        flow.register_screen(screens::goodbye, CloseRule::ends_program,
+                             [this] { return std::make_unique<StandIn>(goodbyes); });
+    }
+    void TearDown() override {
+        flow.end_program();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fs::remove_all(folder);
+    }
+
+    // The open board window (a closed one may linger until its deferred deletion).
+    ThreeBoardScreen* screen() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<ThreeBoardScreen*>(w); s && s->isVisible()) {
+                // The player drives time: no real tick may slip in between.
+                s->timer1().stop();
+                s->timer2().stop();
+                return s;
+            }
+        return nullptr;
+    }
+
+    template <class W>
+    W* find(ThreeBoardScreen* s, const QString& name) {
+        W* w = s->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+
+    // A mouse click on card i, on its picture when one shows, else on its text.
+    void click_card(ThreeBoardScreen* s, int i, bool prefer_picture) {
+        auto* image = find<ImageControl>(s, QString("Image1_%1").arg(i));
+        auto* text = find<ClickLabel>(s, QString("capsule_title_%1").arg(i));
+        QWidget* target =
+            prefer_picture && image->isVisible() ? static_cast<QWidget*>(image) : text;
+        ASSERT_TRUE(target->isVisible()) << "card " << i << " is not on the board";
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    void press(ThreeBoardScreen* s, const QString& name) {
+        auto* b = find<QPushButton>(s, name);
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    void ticks(ThreeBoardScreen* s, const std::function<bool()>& until) {
+        for (int i = 0; i < 300 && !until(); ++i) {
+            s->tick_timer1();
+            s->tick_timer2();
+        }
+        ASSERT_TRUE(until()) << "the board never got there";
+    }
+
+    // One round: a wrong pair first when asked, then the three pairs (names on level 6),
+    // the right bonus answer, Continue, and the review.
+    void play_round(ThreeBoardScreen* s, bool with_wrong_pair) {
+        ThreeBoard& r = s->rules();
+        const auto pairs = r.game().pairs;
+        // A first tick writes the time bonus before the player is quick enough to pair.
+        s->tick_timer1();
+        s->tick_timer2();
+        auto first = [&](int k) { return pairs[static_cast<std::size_t>(k)].picture_slot - 1; };
+        auto second = [&](int k) { return pairs[static_cast<std::size_t>(k)].clue_slot - 1; };
+        std::vector<int> order{0, 1, 2};
+        if (with_wrong_pair) {
+            click_card(s, first(0), true);
+            click_card(s, second(1), false);
+            EXPECT_EQ(r.game().wrong_tries, 1);
+            order = {2, 0, 1};  // the next pick must not be a card of the wrong pair
+        }
+        for (int k : order) {
+            click_card(s, first(k), true);
+            click_card(s, second(k), false);
+            if (r.level().two_clues) press(s, QString("correct_choice_command_%1").arg(k));
+        }
+        EXPECT_EQ(r.game().pairs_done, 3);
+        ticks(s, [&] { return r.bonus.showing_question(); });
+        int right = 4;
+        for (int k = 0; k < 3; ++k)
+            if (pairs[static_cast<std::size_t>(k)].president == r.game().zany_president)
+                right = 4 + k;
+        click_card(s, right, true);
+        press(s, "CONTINUE_COMMAND");
+        ticks(s, [&] { return r.review_shown; });
+        check_review(s);
+    }
+
+    void check_review(ThreeBoardScreen* s) {
+        if (s->rules().level().two_clues) {
+            press(s, "command_facts_1");
+            auto* view = find<RichTextView>(s, "fact_list_rich_0");
+            EXPECT_TRUE(view->isVisible());
+            EXPECT_FALSE(view->toPlainText().isEmpty());
+            press(s, "Command_off");
+            EXPECT_FALSE(view->isVisible());
+            return;
+        }
+        for (int c = 0; c < 3; ++c) {
+            auto* view = find<RichTextView>(s, QString("fact_list_rich_%1").arg(c));
+            EXPECT_TRUE(view->isVisible());
+            EXPECT_FALSE(view->toPlainText().isEmpty());
+        }
+    }
+
+    // Plays a whole game; returns the score the player's rounds are worth.
+    int play_game(int level, int subject) {
+        session.game_level = static_cast<std::int16_t>(level);
+        session.subject_choice = static_cast<std::int16_t>(subject);
+        session.round_number = 0;
+        EXPECT_TRUE(flow.open(screens::three_board));
+        // At t = 0 the time bonus is the level's limit times its factor.
+        const int bonus = level == 1 ? 45 : level == 2 ? 46 : level == 3 ? 36 : 35;
+        int total = 0;
+        for (int round = 1; round <= 20; ++round) {
+            ThreeBoardScreen* s = screen();
+            if (!s) {
+                ADD_FAILURE() << "no board in round " << round;
+                return 0;
+            }
+            EXPECT_EQ(session.round_number, round);
+            const bool wrong = round == 1;
+            play_round(s, wrong);
+            total += (wrong ? 66 : 100 + bonus) + 5;
+            auto* button = find<QPushButton>(s, "play_again_command");
+            const bool last = button->text() == kShowScoresSummary;
+            press(s, "play_again_command");
+            scheduler.run_pending();
+            if (last) {
+                EXPECT_EQ(round, rounds_per_game(subject));
+                return round_half_even(static_cast<double>(total) / round);
+            }
+        }
+        ADD_FAILURE() << "the game never ended";
+        return 0;
+    }
+
+    std::vector<std::string> history() {
+        std::vector<std::string> lines;
+        read_history_records(history_path(folder.string()), [&](const HistoryRecord& r) {
+            lines.push_back(r.name + "," + r.date + "," + std::to_string(r.level) + "," +
+                            std::to_string(r.subject) + "," + std::to_string(r.score));
+        });
+        return lines;
+    }
+
+    fs::path folder;
+    ContentTables content;
+    Session session;
+    test::ManualScheduler scheduler;
+    ScreenFlow flow{scheduler};
+    test::FakeClock clock;
+    test::CountingRandom random;
+    test::RecordingSound sound;
+    test::ScriptedDialogs dialogs;
+    Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
+    int summaries = 0;
+    int goodbyes = 0;
+};
+
+TEST_F(ThreeBoardE2E, EveryLevelOnEverySubjectEndsInItsHistoryLine) {
+    std::vector<std::string> expected;
+    for (int level : {1, 2, 3, 6}) {
+        for (int subject = 0; subject <= 3; ++subject) {
+            const int score = play_game(level, subject);
+            expected.push_back("Scripted Player,04-12-2000," + std::to_string(level) + "," +
+                               std::to_string(subject) + "," + std::to_string(score));
+            EXPECT_EQ(history(), expected) << "level " << level << " subject " << subject;
+            EXPECT_EQ(session.last_game_score, score);
+            EXPECT_EQ(session.round_number, 0);
+            // The summary stand-in takes over; nothing said goodbye.
+            EXPECT_EQ(summaries, static_cast<int>(expected.size()));
+            EXPECT_EQ(goodbyes, 0);
+            EXPECT_FALSE(flow.is_open(screens::three_board));
+            flow.set_reloading(screens::summary, true);
+            flow.close(screens::summary);
+        }
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+}  // namespace
+}  // namespace gm::three
