@@ -1,0 +1,195 @@
+// The asset generator: repeatable output, sound encoders, and a feature table that cannot
+// quietly go wrong.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+
+#include "content/content_file.h"
+#include "generate.h"
+#include "image.h"
+#include "portrait.h"
+#include "test_paths.h"
+#include "wav.h"
+
+namespace gm::assetgen {
+namespace {
+
+using gm::test::data_dir;
+using gm::test::read_bytes;
+using gm::test::TempFolder;
+
+std::string table_path() {
+    return (data_dir() / "portrait_features.txt").string();
+}
+
+std::uint32_t u32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+           (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+std::uint16_t u16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+TEST(AssetGenerator, WritesTheSameBytesOnEveryRun) {
+    TempFolder a, b;
+    const GenerateResult first = generate_all(a.path().string(), table_path());
+    ASSERT_TRUE(first.ok) << first.error;
+    const GenerateResult second = generate_all(b.path().string(), table_path());
+    ASSERT_TRUE(second.ok) << second.error;
+    ASSERT_EQ(first.written, second.written);
+    EXPECT_EQ(first.written.size(), 41u + design_picture_names().size() + cue_names().size());
+    for (const std::string& name : first.written) {
+        const auto x = read_bytes(a.path() / name), y = read_bytes(b.path() / name);
+        EXPECT_FALSE(x.empty()) << name;
+        EXPECT_TRUE(x == y) << name << " differs between two runs";
+    }
+}
+
+TEST(AssetGenerator, ReportsAMissingTableAndAnUnwritableFolderWithoutWritingAnything) {
+    TempFolder out;
+    const GenerateResult no_table =
+        generate_all(out.path().string(), (out.path() / "absent.txt").string());
+    EXPECT_FALSE(no_table.ok);
+    EXPECT_NE(no_table.error.find("absent.txt"), std::string::npos) << no_table.error;
+    EXPECT_TRUE(no_table.written.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(out.path()));
+
+    const GenerateResult no_folder =
+        generate_all((out.path() / "no" / "such").string(), table_path());
+    EXPECT_FALSE(no_folder.ok);
+    EXPECT_NE(no_folder.error.find("pres_1.bmp"), std::string::npos) << no_folder.error;
+}
+
+TEST(BitmapEncoder, WritesBottomUpRowsPaddedToFourBytes) {
+    Image img(3, 2);
+    img.set(0, 0, {10, 20, 30});  // top-left
+    img.set(2, 1, {40, 50, 60});  // bottom-right
+    const auto bmp = encode_bmp(img);
+    ASSERT_EQ(bmp.size(), 54u + 2 * 12u);  // 3 pixels = 9 bytes, padded to 12
+    EXPECT_EQ(bmp[0], 'B');
+    EXPECT_EQ(bmp[1], 'M');
+    EXPECT_EQ(u32(bmp, 2), bmp.size());
+    EXPECT_EQ(u32(bmp, 10), 54u);  // pixel data offset
+    EXPECT_EQ(u32(bmp, 14), 40u);  // BITMAPINFOHEADER
+    EXPECT_EQ(u32(bmp, 18), 3u);
+    EXPECT_EQ(u32(bmp, 22), 2u);  // positive height: bottom-up
+    EXPECT_EQ(u16(bmp, 28), 24u);
+    EXPECT_EQ(u32(bmp, 30), 0u);  // uncompressed
+    // The first stored row is the bottom one, in blue-green-red order, then zero padding.
+    EXPECT_EQ(std::vector<std::uint8_t>(bmp.begin() + 60, bmp.begin() + 66),
+              (std::vector<std::uint8_t>{60, 50, 40, 0, 0, 0}));
+    EXPECT_EQ(std::vector<std::uint8_t>(bmp.begin() + 66, bmp.begin() + 69),
+              (std::vector<std::uint8_t>{30, 20, 10}));
+}
+
+TEST(WaveEncoder, ClampsSamplesAndWritesAMonoPcmHeader) {
+    const auto pcm = to_pcm16({0.0f, 1.0f, -1.0f, 1.5f, -2.0f, std::nanf("")});
+    EXPECT_EQ(pcm, (std::vector<std::int16_t>{0, 32767, -32767, 32767, -32767, 0}));
+    const auto wav = encode_wav(pcm);
+    ASSERT_EQ(wav.size(), 44u + 12u);
+    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+    EXPECT_EQ(u32(wav, 4), wav.size() - 8);
+    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(u16(wav, 20), 1u);  // PCM
+    EXPECT_EQ(u16(wav, 22), 1u);  // mono
+    EXPECT_EQ(u32(wav, 24), 22050u);
+    EXPECT_EQ(u32(wav, 28), 44100u);
+    EXPECT_EQ(u16(wav, 34), 16u);
+    EXPECT_EQ(u32(wav, 40), 12u);
+    EXPECT_EQ(u16(wav, 46), 32767u);
+}
+
+TEST(PortraitTable, NamesTheLineOfEveryFault) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"president 1 A\nhair bald\npresident 3 C\n", "line 3: expected 'president 2"},
+        {"hair bald\n", "line 1: 'hair' before the first 'president' line"},
+        {"president 1 A\nnose hooked\n", "line 2: unknown nose 'hooked'"},
+        {"president 1 A\nskin #12345\n", "line 2: bad colour '#12345'"},
+        {"president 1 A\nface width=40\n", "line 2: bad number '40'"},
+        {"president 1 A\nface width=wide\n", "line 2: bad number 'wide'"},
+        {"president 1 A\n\n# comment\nmonocle left\n", "line 4: unknown key 'monocle'"},
+        {"president 1 A\nhair short colour=#101010 shine=2\n", "line 2: unknown setting 'shine'"},
+        {"president 1 A\nhair short colour=#101010 curly\n",
+         "line 2: value 'curly' after a setting"},
+        {"president 1 A\nmouth smile grin\n", "line 2: too many values for mouth"},
+    };
+    for (const Case& c : cases) {
+        const PortraitTable t = parse_portrait_table(c.text);
+        EXPECT_NE(t.error.find(c.expected), std::string::npos) << c.text << "\n-> " << t.error;
+    }
+}
+
+TEST(PortraitTable, ReadsSettingsAndKeepsDefaultsForTheRest) {
+    const PortraitTable t = parse_portrait_table(
+        "president 1 Test Person\r\nhair tousled colour=#102030 part=right\r\nbeard chin_curtain "
+        "length=7\r\n"
+        "president 2 Other\r\n");
+    ASSERT_TRUE(t.error.empty()) << t.error;
+    ASSERT_EQ(t.portraits.size(), 2u);
+    const PortraitSpec& p = t.portraits[0];
+    EXPECT_EQ(p.name, "Test Person");
+    EXPECT_EQ(p.hair, HairStyle::tousled);
+    EXPECT_EQ(p.part_side, 1);
+    EXPECT_EQ(p.beard, Beard::chin_curtain);
+    EXPECT_FLOAT_EQ(p.beard_length, 7.0f);
+    // A beard without its own colour takes the hair's.
+    EXPECT_FLOAT_EQ(p.beard_color.r, 0x10);
+    EXPECT_FLOAT_EQ(p.beard_color.b, 0x30);
+    EXPECT_EQ(t.portraits[1].hair, PortraitSpec{}.hair);
+}
+
+// The table must follow the record order of the content file, or every card would carry
+// the wrong face.
+TEST(PortraitTable, FollowsTheRecordOrderOfTheContentFile) {
+    const PortraitTable t = read_portrait_table(table_path());
+    ASSERT_TRUE(t.error.empty()) << t.error;
+    ASSERT_EQ(t.portraits.size(), 41u);
+    const ContentLoad content = load_content_file(data_dir().string());
+    if (!content.ok) GTEST_SKIP() << "no content file yet: " << content.error;
+    for (const PortraitSpec& p : t.portraits)
+        EXPECT_EQ(p.name, content.tables.president_name(p.number)) << "record " << p.number;
+}
+
+// Every face must be told apart from every other at card size: no two portraits may be
+// near copies of each other. Two entries alike but for their noise texture differ by about
+// 2 (mean difference per channel, 0..255); a shared background and hair colour alone bring
+// two different faces down to about 10. Today's closest pair stands at 12.
+TEST(Portraits, AnyTwoDifferClearly) {
+    const PortraitTable t = read_portrait_table(table_path());
+    ASSERT_TRUE(t.error.empty()) << t.error;
+    std::vector<Image> images;
+    for (const PortraitSpec& p : t.portraits) images.push_back(render_portrait(p));
+    for (const Image& img : images) {
+        ASSERT_EQ(img.width(), kPortraitWidth);
+        ASSERT_EQ(img.height(), kPortraitHeight);
+    }
+    std::string too_alike;
+    double closest = 1e9;
+    for (std::size_t i = 0; i < images.size(); ++i)
+        for (std::size_t j = i + 1; j < images.size(); ++j) {
+            double sum = 0;
+            for (int y = 0; y < kPortraitHeight; ++y)
+                for (int x = 0; x < kPortraitWidth; ++x) {
+                    const Rgb8 a = images[i].at(x, y), b = images[j].at(x, y);
+                    sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                }
+            const double mean = sum / (3.0 * kPortraitWidth * kPortraitHeight);
+            closest = std::min(closest, mean);
+            if (mean < 10.0)
+                too_alike += " " + std::to_string(i + 1) + "/" + std::to_string(j + 1) + " (" +
+                             std::to_string(mean) + ")";
+        }
+    EXPECT_TRUE(too_alike.empty()) << "portraits too alike:" << too_alike;
+    RecordProperty("closest_mean_difference", std::to_string(closest));
+}
+
+}  // namespace
+}  // namespace gm::assetgen

@@ -1,0 +1,78 @@
+#include "generate.h"
+
+#include <functional>
+#include <utility>
+
+#include "image.h"
+#include "pictures.h"
+#include "portrait.h"
+#include "sounds.h"
+#include "wav.h"
+
+namespace gm::assetgen {
+
+namespace {
+
+const std::vector<std::pair<std::string, std::function<Image()>>>& design_pictures() {
+    static const std::vector<std::pair<std::string, std::function<Image()>>> pictures = {
+        {"capital4.bmp", paint_capitol},
+        {"hand.bmp", paint_hand},
+        {"bulb.bmp", paint_bulb},
+        {"smile.bmp", paint_smile},
+        {"red_x.bmp", paint_red_x},
+        {"panel.bmp", paint_panel},
+        {"status_bar.bmp", paint_status_bar},
+        {"welcome.bmp", paint_welcome},
+        {"sign_in.bmp", paint_sign_in},
+        {"no_picture.bmp", paint_no_picture}};
+    return pictures;
+}
+
+std::string join(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+}  // namespace
+
+std::vector<std::string> design_picture_names() {
+    std::vector<std::string> names;
+    for (const auto& p : design_pictures()) names.push_back(p.first);
+    return names;
+}
+
+std::vector<std::string> cue_names() {
+    return {"DRUMROLL.wav",  "Musica.wav", "M_Error.wav",  "tada.wav",    "good.wav",
+            "excellent.wav", "yes2.wav",   "greatjob.wav", "5applaus.wav"};
+}
+
+GenerateResult generate_all(const std::string& folder, const std::string& portrait_table) {
+    GenerateResult result;
+    const PortraitTable table = read_portrait_table(portrait_table);
+    if (!table.error.empty()) {
+        result.error = table.error;
+        return result;
+    }
+    if (table.portraits.size() != 41) {
+        result.error = "the portrait table " + portrait_table + " has " +
+                       std::to_string(table.portraits.size()) + " presidents, not 41";
+        return result;
+    }
+    auto save = [&](const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        if (!write_file(join(folder, name), bytes, result.error)) return false;
+        result.written.push_back(name);
+        return true;
+    };
+    for (const PortraitSpec& spec : table.portraits)
+        if (!save("pres_" + std::to_string(spec.number) + ".bmp",
+                  encode_bmp(render_portrait(spec))))
+            return result;
+    for (const auto& [name, paint] : design_pictures())
+        if (!save(name, encode_bmp(paint()))) return result;
+    for (const Cue& cue : synthesise_cues())
+        if (!save(cue.file_name, encode_wav(to_pcm16(cue.samples)))) return result;
+    result.ok = true;
+    return result;
+}
+
+}  // namespace gm::assetgen

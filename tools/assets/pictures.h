@@ -1,0 +1,30 @@
+#pragma once
+// The design pictures of the screens, each at the size its design gives (twips / 15).
+
+#include "image.h"
+
+namespace gm::assetgen {
+
+// Startup and sign-in background: a capitol dome at dusk, 788 x 561 (the startup window).
+Image paint_capitol();
+// 32 x 32 pointing hand on magenta (255, 0, 255), which the screens treat as transparent;
+// the fingertip is at (10..13, 0), where the cursor's hot spot lies (a third of the width).
+Image paint_hand();
+// 41 x 52 light bulb for the splash, on the sky of the capitol picture where it stands.
+Image paint_bulb();
+// 32 x 32 smiling face on the goodbye screen's cyan.
+Image paint_smile();
+// 140 x 154 red cross for a wrong bonus answer (the board stretches it to that size).
+Image paint_red_x();
+// 226 x 346 parchment for the score summary's panels.
+Image paint_panel();
+// 788 x 31 status bar strip.
+Image paint_status_bar();
+// 780 x 526 welcome screen background.
+Image paint_welcome();
+// 32 x 32 gavel beside the sign-in greeting, on the capitol sky behind it.
+Image paint_sign_in();
+// 85 x 101 neutral card for a missing portrait.
+Image paint_no_picture();
+
+}  // namespace gm::assetgen

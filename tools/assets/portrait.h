@@ -1,0 +1,125 @@
+#pragma once
+// Painted busts of the presidents, drawn from a table of each man's well-known features
+// (data/portrait_features.txt). The pictures carry no name, initial or number: a player
+// has to recognise the face.
+
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "image.h"
+
+namespace gm::assetgen {
+
+inline constexpr int kPortraitWidth = 85;
+inline constexpr int kPortraitHeight = 101;
+
+enum class HairStyle {
+    bald,         // nothing on top, nothing at the sides
+    fringe,       // bald crown, a band of hair above and behind the ears
+    puffs,        // bald crown, powdered rolls of hair over the ears
+    thin,         // a thin, combed-over layer on a high forehead
+    short_cut,    // short, close to the head
+    side_part,    // combed to one side from a parting
+    middle_part,  // parted in the middle
+    wavy,         // full and wavy
+    pompadour,    // full, swept up and back over the forehead
+    swept_back,   // combed straight back, long over the collar
+    upswept,      // a tall crest standing up from the forehead
+    crest,        // a forelock brushed up into a wave
+    forward,      // brushed forward onto the forehead
+    curly,        // dark curls
+    tousled,      // unruly and thick
+    receding,     // high temples, a widow's peak
+    wig_rolls,    // a powdered wig with rolls over the ears, tied behind
+    queue,        // natural hair, full at the sides, tied behind
+};
+
+enum class Beard { none, chin_curtain, full };
+enum class Whiskers { none, side, joined };  // joined: side whiskers running into the moustache
+enum class Moustache { none, small, bushy, walrus, handlebar };
+enum class Glasses { none, pince_nez, round };
+enum class Collar {
+    jabot,       // lace jabot and neckcloth (1780s-1790s)
+    cravat,      // high coat collar and a white cravat wound round the neck
+    stock,       // upright shirt points over a black neck stock
+    bow_black,   // turned-down collar and a loose black bow
+    wing_tie,    // a high stiff collar and a necktie
+    bow_tie,     // a modern collar with a small patterned bow tie
+    suit_tie,    // modern suit, shirt and tie
+    epaulettes,  // general's coat with gold epaulettes
+    uniform,     // army frock coat with shoulder straps
+    ike_jacket,  // short olive field jacket with stars
+};
+enum class Mouth { neutral, stern, smile, grin, pursed };
+enum class Nose { straight, long_nose, ski, bulbous, broad };
+
+struct PortraitSpec {
+    int number = 0;
+    std::string name;  // for the table and messages only; never drawn
+
+    Color background = hex(0x4a5a6a);
+    Color skin = hex(0xe2b293);
+    // Face: half width at the cheekbones (pixels), length factor, jaw and chin widths.
+    float face_width = 14.5f;
+    float face_length = 1.0f;
+    float jaw = 0.78f;  // jaw half width as a share of face_width
+    float chin = 5.0f;  // chin half width, pixels
+    bool hollow_cheeks = false;
+
+    HairStyle hair = HairStyle::short_cut;
+    Color hair_color = hex(0x5a4030);
+    float hair_volume = 2.0f;  // pixels beyond the skull
+    int part_side = 1;         // +1 parting on the picture's right, -1 left, 0 none
+
+    Color brow_color = hex(0x4a3426);
+    bool brow_color_set = false;
+    float brow_weight = 1.0f;
+    Color eye_color = hex(0x4a3a2c);
+
+    Nose nose = Nose::straight;
+    float nose_size = 1.0f;
+    Mouth mouth = Mouth::neutral;
+    float ear_size = 1.0f;
+
+    float age = 0.3f;      // 0 young .. 1 old: lines and folds
+    float jowls = 0.0f;    // 0..1
+    float blush = 0.15f;   // 0..1 ruddy cheeks
+    float stubble = 0.0f;  // 0..1 a dark shaven shadow
+    float double_chin = 0.0f;
+
+    Beard beard = Beard::none;
+    float beard_length = 6.0f;  // pixels below the chin
+    Whiskers whiskers = Whiskers::none;
+    float whisker_bulk = 2.0f;
+    Moustache moustache = Moustache::none;
+    Color beard_color = hex(0x5a4030);
+    bool beard_color_set = false;
+
+    Glasses glasses = Glasses::none;
+    bool glasses_cord = false;
+
+    Collar collar = Collar::suit_tie;
+    Color coat = hex(0x23252b);
+    Color tie = hex(0x7a1f24);
+    Color shirt = hex(0xf2f0ea);
+    float build = 38.0f;  // half width of the shoulders
+
+    bool carnation = false;
+    bool cigarette_holder = false;
+    bool pipe = false;
+};
+
+struct PortraitTable {
+    std::vector<PortraitSpec> portraits;  // in record order 1, 2, ...
+    std::string error;                    // empty when the table read cleanly
+};
+
+// Reads the table text. Any unknown key, style or malformed value is an error naming the
+// line, so a typo cannot quietly change a face.
+PortraitTable parse_portrait_table(const std::string& text);
+PortraitTable read_portrait_table(const std::string& path);
+
+Image render_portrait(const PortraitSpec& spec);
+
+}  // namespace gm::assetgen
