@@ -213,7 +213,7 @@ void ThreeBoardScreen::build_controls() {
 void ThreeBoardScreen::build_status_bar() {
     status_bar_ = new QLabel(client());
     status_bar_->setObjectName("status_bar_image");
-    status_bar_->setGeometry(-4, 488, 788, 31);
+    status_bar_->setGeometry(-4, L::kStatusBarTop, 788, 31);
     QPixmap bar(QString::fromStdString(ctx().path(assets::status_bar)));
     if (!bar.isNull()) {
         status_bar_->setPixmap(bar);
@@ -398,11 +398,14 @@ void ThreeBoardScreen::render() {
     red_x_->move(pix(q.red_x.left), pix(q.red_x.top));
     red_x_->setVisible(q.red_x.visible);
     if (q.reward.visible) {
-        // The reward grows in place around the middle of the answer area.
+        // The design puts the reward at the lower edge of the window, where it would not be
+        // seen; it grows here from the top of the status bar upwards, centred, clear of the
+        // answer cards and beneath the essay boxes of a review that may already show.
         reward_->setText(text_of(q.reward.caption));
         reward_->setFont(design_font("Arial", q.reward.font_points, true));
         reward_->adjustSize();
-        reward_->move((L::kClientWidth - reward_->width()) / 2, 221 - reward_->height() / 2);
+        reward_->move((L::kClientWidth - reward_->width()) / 2,
+                      L::kStatusBarTop - reward_->height());
     }
     reward_->setVisible(q.reward.visible);
 

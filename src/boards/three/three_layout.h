@@ -6,6 +6,7 @@ namespace gm::three::layout {
 
 inline constexpr int kClientWidth = 780;
 inline constexpr int kClientHeight = 515;
+inline constexpr int kStatusBarTop = 488;
 
 // Board slots 1..6 (card index = slot - 1): frame left and top.
 inline constexpr double kFrameLeft[6] = {66, 304, 542, 66, 304, 542};
