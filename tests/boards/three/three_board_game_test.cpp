@@ -175,5 +175,12 @@ TEST(ThreeBoardGame, DealsEndWithAStuckGeneratorAndShortRecords) {
     }
 }
 
+TEST(ThreeBoardGame, LevelOneNeverDrawsABonusLineAsAClue) {
+    // With one clue line, "clue 1 or 2" must not reach the bonus question stored behind it.
+    ThreeBoardHarness h("one_clue", 1);
+    ThreeBoard& b = h.start(1, 0);
+    for (const auto& pair : b.game().pairs) EXPECT_EQ(pair.clue_number, 1);
+}
+
 }  // namespace
 }  // namespace gm::three
