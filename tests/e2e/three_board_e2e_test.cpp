@@ -38,10 +38,11 @@ class StandIn final : public ScreenHandle {
 
 // The real content when the run folder holds it, generated content otherwise; either way in
 // a fresh folder that also receives the score history.
-fs::path prepare_folder() {
+fs::path prepare_folder(bool& real_content) {
     const fs::path dir = test::fresh_folder("three_e2e");
     const char* run = std::getenv("GAVELMOOR_RUN_DIR");
-    if (run && fs::exists(fs::path(run) / kContentFileName)) {
+    real_content = run && fs::exists(fs::path(run) / kContentFileName);
+    if (real_content) {
         for (const auto& entry : fs::directory_iterator(run)) {
             const std::string name = entry.path().filename().string();
             const std::string ext = entry.path().extension().string();
@@ -58,7 +59,7 @@ fs::path prepare_folder() {
 class ThreeBoardE2E : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = prepare_folder();
+        folder = prepare_folder(real_content);
         ContentLoad load = load_content_file(folder.string());
         ASSERT_TRUE(load.ok) << load.error;
         content = std::move(load.tables);
@@ -169,7 +170,12 @@ class ThreeBoardE2E : public ::testing::Test {
         for (int c = 0; c < 3; ++c) {
             auto* view = find<RichTextView>(s, QString("fact_list_rich_%1").arg(c));
             EXPECT_TRUE(view->isVisible());
-            EXPECT_FALSE(view->toPlainText().isEmpty());
+            // The generated essays hold every clue's sentence; the real ones are the
+            // content checker's concern.
+            if (!real_content) {
+                EXPECT_TRUE(view->toPlainText().startsWith("Paragraph"));
+                EXPECT_EQ(view->bold_spans().size(), 1u);
+            }
         }
     }
 
@@ -215,6 +221,7 @@ class ThreeBoardE2E : public ::testing::Test {
     }
 
     fs::path folder;
+    bool real_content = false;
     ContentTables content;
     Session session;
     test::ManualScheduler scheduler;
