@@ -10,6 +10,9 @@
 #include "app/shell_screens.h"
 #include "boards/six/six_screen.h"
 #include "boards/three/three_board_screen.h"
+#include "iqtest/iq_screen.h"
+#include "scores/summary_screen.h"
+#include "study/study_screen.h"
 #include "ui/qt_services.h"
 #include "ui/system_services.h"
 
@@ -19,6 +22,9 @@ void register_all_screens(Context& ctx) {
     register_shell_screens(ctx);
     register_three_board_screen(ctx);
     six::register_six_board_screen(ctx);
+    register_study_screen(ctx);
+    register_iq_test_screen(ctx);
+    register_summary_screen(ctx);
 }
 
 std::string find_data_dir(const std::string& program_dir) {
