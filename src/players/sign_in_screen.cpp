@@ -128,6 +128,12 @@ SignInScreen::SignInScreen(Context& ctx) : ScreenWindow(ctx, screens::sign_in), 
     name_box_->setFocus();
 }
 
+// The list goes down with the window's children, after this part of the window is gone; its
+// last selection signals must not reach choose_selected().
+SignInScreen::~SignInScreen() {
+    list_->blockSignals(true);
+}
+
 bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && is_enter(event)) {
         choose_selected();

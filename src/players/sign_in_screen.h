@@ -15,6 +15,7 @@ class SignInScreen final : public ScreenWindow {
     Q_OBJECT
   public:
     explicit SignInScreen(Context& ctx);
+    ~SignInScreen() override;
 
     const SignInRules& rules() const { return rules_; }
 

@@ -223,6 +223,18 @@ TEST_F(SignInTest, ExitPlaysTheJingleThenAsks) {
     EXPECT_TRUE(flow.is_open(screens::sign_in));
 }
 
+TEST_F(SignInTest, CuesFollowTheSoundSetting) {
+    // Sound is always on here in a real run; the cues still ask first.
+    session.sound_on = false;
+    session.known_players = {"Ann"};
+    open_sign_in();
+    dialogs.push(Answer::no);
+    control<QPushButton>(screens::sign_in, "exit_command")->click();
+    pick("Ann");
+    EXPECT_TRUE(sound.played.empty());
+    EXPECT_TRUE(flow.is_open(screens::three_board));
+}
+
 TEST_F(SignInTest, CloseBoxOpensTheGoodbyeScreen) {
     open_sign_in();
     window(screens::sign_in)->close();
