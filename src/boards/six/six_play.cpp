@@ -6,7 +6,7 @@
 #include "app/context.h"
 #include "app/cues.h"
 #include "app/session.h"
-#include "boards/shared/score_texts.h"
+#include "boards/shared/bonus_answer.h"
 #include "boards/six/six_board.h"
 #include "boards/six/six_content.h"
 #include "content/content_tables.h"
@@ -227,27 +227,15 @@ void SixBoard::score_wrong_attempt() {
 }
 
 void SixBoard::show_scores() {
-    view_.score_label = {board::score_text(game_.scores.round_score), true};
-    view_.total_label = {board::total_score_text(game_.scores.total_game_score), true};
+    view_.status.show_scores(game_.scores);
 }
 
 void SixBoard::answer_bonus(int index) {
     const int which = index - kAnswerCardFirst;
     if (which < 0 || which > 2) return;
-    const auto answer =
-        view_.bonus.answer(std::span(view_.cards).subspan(kAnswerCardFirst, 3), which);
-    if (answer.right) {
-        play_praise(ctx_.sound, ctx_.random, ctx_.clock, ctx_.session);
-        board::score_bonus_answer(game_.scores);
-        show_scores();
-    } else {
-        play_gated(ctx_.sound, ctx_.session, cues::error);
-    }
-    const int round = ctx_.session.round_number;
-    if (round >= 2) {
-        game_.average_score = board::average_score(game_.scores.total_game_score, round);
-        view_.average_label = {board::average_score_text(game_.average_score), true};
-    }
+    board::answer_bonus_question(ctx_, view_.bonus,
+                                 std::span(view_.cards).subspan(kAnswerCardFirst, 3), which,
+                                 game_.scores, game_.average_score, view_.status);
 }
 
 }  // namespace gm::six

@@ -355,9 +355,9 @@ void SixScreen::render_status() {
     const SixView& v = rules_->view();
     instruction_->setText(QString::fromStdString(v.instruction.caption));
     instruction_->setVisible(v.instruction.visible);
-    const std::array<const Label*, 6> labels = {&v.level_label,   &v.round_label,
-                                                &v.average_label, &v.time_bonus_label,
-                                                &v.score_label,   &v.total_label};
+    const std::array<const Label*, 6> labels = {&v.status.level_label,   &v.status.round_label,
+                                                &v.status.average_label, &v.status.time_bonus_label,
+                                                &v.status.score_label,   &v.status.total_label};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         status_[i]->setText(QString::fromStdString(labels[i]->caption));
         status_[i]->adjustSize();

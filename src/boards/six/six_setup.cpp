@@ -82,12 +82,8 @@ void SixBoard::reset_controls() {
 }
 
 void SixBoard::show_status_bar() {
-    const Session& session = ctx_.session;
-    view_.total_label = {board::total_score_text(game_.scores.total_game_score), true};
-    if (session.round_number > 2)
-        view_.average_label = {board::average_score_text(game_.average_score), true};
-    view_.round_label = {board::round_text(session.round_number, rounds_per_game_), true};
-    view_.level_label = {board::level_text(level_), true};
+    view_.status.show_round(level_, ctx_.session.round_number, rounds_per_game_,
+                            game_.scores.total_game_score, game_.average_score);
 }
 
 void SixBoard::deal_presidents() {

@@ -95,7 +95,7 @@ void SixBoard::timer2_tick() {
         const float elapsed =
             board::elapsed_seconds(round_start_time_, ctx_.clock.seconds_since_midnight());
         time_bonus_ = board::time_bonus(time_bonus_rule(level_), elapsed, wrong_tries_);
-        view_.time_bonus_label = {board::time_bonus_text(time_bonus_), true};
+        view_.status.time_bonus_label = {board::time_bonus_text(time_bonus_), true};
     }
     if (pairs_done_ != kRoundFinished) return;
     pairs_done_ = kReviewBuilt;

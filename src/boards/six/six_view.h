@@ -9,23 +9,14 @@
 #include "boards/shared/bonus_question.h"
 #include "boards/shared/card.h"
 #include "boards/shared/essay_view.h"
+#include "boards/shared/status_bar.h"
 #include "boards/six/six_config.h"
 #include "boards/six/six_deal.h"
 
 namespace gm::six {
 
-struct Label {
-    std::string caption;
-    bool visible = true;
-};
-
-struct Button {
-    std::string caption;
-    bool visible = false;
-    bool enabled = true;
-    double left = 0;
-    double top = 0;
-};
+using board::Button;
+using board::Label;
 
 struct EssayPanel {
     bool visible = false;
@@ -40,12 +31,7 @@ struct SixView {
     std::array<board::Card, kSlots> cards;
 
     Label instruction;
-    Label level_label;
-    Label round_label;
-    Label average_label{"", false};
-    Label time_bonus_label{"", true};
-    Label score_label{"Score ", true};
-    Label total_label;
+    board::StatusBar status;
 
     std::array<Button, 3> name_buttons;
     std::array<Button, kPairs> essay_buttons;

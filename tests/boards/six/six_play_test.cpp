@@ -38,15 +38,16 @@ TEST(SixPlay, AFaultlessRoundScoresSixteenAPairAndBanksTheTimeBonusWithTheSixth)
         SixBoard& b = h.next_round();
         h.clock.advance(10.0f);
         b.timer2_tick();
-        EXPECT_EQ(b.view().time_bonus_label.caption,
+        EXPECT_EQ(b.view().status.time_bonus_label.caption,
                   "Time Bonus " + std::to_string(c.expected_bonus));
         for (int k = 0; k < 5; ++k) {
             h.play_pair(k);
-            EXPECT_EQ(b.view().score_label.caption, "Score " + std::to_string(16 * (k + 1)));
+            EXPECT_EQ(b.view().status.score_label.caption, "Score " + std::to_string(16 * (k + 1)));
         }
         h.play_pair(5);
-        EXPECT_EQ(b.view().score_label.caption, "Score " + std::to_string(100 + c.expected_bonus));
-        EXPECT_EQ(b.view().total_label.caption,
+        EXPECT_EQ(b.view().status.score_label.caption,
+                  "Score " + std::to_string(100 + c.expected_bonus));
+        EXPECT_EQ(b.view().status.total_label.caption,
                   "Total Score " + std::to_string(150 + c.expected_bonus));
         EXPECT_EQ(b.pairs_done(), 6);
         EXPECT_EQ(praise_count(h.sound.played), c.level == 7 ? 12 : 6)
@@ -66,16 +67,16 @@ TEST(SixPlay, WrongAttemptsCostSixteenAndForfeitTheTimeBonus) {
         SixBoard& b = h.next_round();
         b.timer2_tick();
         h.play_wrong_pair();
-        EXPECT_EQ(b.view().score_label.caption, "Score -16");
-        EXPECT_EQ(b.view().total_label.caption, "Total Score -16");
+        EXPECT_EQ(b.view().status.score_label.caption, "Score -16");
+        EXPECT_EQ(b.view().status.total_label.caption, "Total Score -16");
         b.timer2_tick();
-        EXPECT_EQ(b.view().time_bonus_label.caption, "Time Bonus 0");
+        EXPECT_EQ(b.view().status.time_bonus_label.caption, "Time Bonus 0");
         h.play_wrong_pair(1);
-        EXPECT_EQ(b.view().score_label.caption, "Score -32") << "scores go below zero";
+        EXPECT_EQ(b.view().status.score_label.caption, "Score -32") << "scores go below zero";
         h.play_round();
-        EXPECT_EQ(b.view().score_label.caption, "Score 64")
+        EXPECT_EQ(b.view().status.score_label.caption, "Score 64")
             << "6 x 16 - 2 x 16, no extra for the sixth";
-        EXPECT_EQ(b.view().total_label.caption, "Total Score 64");
+        EXPECT_EQ(b.view().status.total_label.caption, "Total Score 64");
         EXPECT_EQ(b.wrong_tries(), 2);
         EXPECT_EQ(count(h.sound.played, cues::error), 2);
     }
@@ -97,7 +98,8 @@ TEST(SixPlay, TimeBonusByLevelAndElapsedTime) {
         SixBoard& b = h.next_round();
         h.clock.advance(c.elapsed);
         b.timer2_tick();
-        EXPECT_EQ(b.view().time_bonus_label.caption, "Time Bonus " + std::to_string(c.bonus));
+        EXPECT_EQ(b.view().status.time_bonus_label.caption,
+                  "Time Bonus " + std::to_string(c.bonus));
     }
 }
 
@@ -213,7 +215,7 @@ TEST(SixPlay, LevelSevenOffersTheNamesOfTheMatchedPresidentsGroup) {
         }
         EXPECT_EQ(card(b, b.clue_card_of(k)).text_rect.height, 22) << "the first pick's text";
     }
-    EXPECT_EQ(b.view().score_label.caption, "Score 0") << "two right names, two wrong ones";
+    EXPECT_EQ(b.view().status.score_label.caption, "Score 0") << "two right names, two wrong ones";
     EXPECT_EQ(b.wrong_tries(), 2);
 }
 

@@ -107,10 +107,10 @@ TEST(SixRoundEnd, TheBonusQuestionOffersPairsOneToThreeAndScoresARightAnswer) {
     EXPECT_TRUE(b.view().bonus.circle.visible);
     EXPECT_EQ(b.view().bonus.circle.left, 54 - 30);
     EXPECT_EQ(b.view().bonus.circle.top, 150 - 32);
-    EXPECT_EQ(b.view().score_label.caption, "Score 85");  // 80 after one wrong pair, + 5
-    EXPECT_EQ(b.view().total_label.caption, "Total Score 85");
+    EXPECT_EQ(b.view().status.score_label.caption, "Score 85");  // 80 after one wrong pair, + 5
+    EXPECT_EQ(b.view().status.total_label.caption, "Total Score 85");
     EXPECT_TRUE(b.view().bonus.reward.visible);
-    EXPECT_FALSE(b.view().average_label.visible) << "round 1 shows no average";
+    EXPECT_FALSE(b.view().status.average_label.visible) << "round 1 shows no average";
     EXPECT_TRUE(b.view().bonus.continue_visible);
     EXPECT_TRUE(b.view().bonus.answer_visible);
 }
@@ -138,8 +138,8 @@ TEST(SixRoundEnd, AWrongAnswerMarksBothCardsCostsNothingAndRoundTwoShowsTheAvera
     EXPECT_EQ(h.game().scores.total_game_score, total_before + 80);
     EXPECT_TRUE(played(h.sound, cues::error));
     const int average = board::average_score(h.game().scores.total_game_score, 2);
-    EXPECT_EQ(b.view().average_label.caption, "Average Score " + std::to_string(average));
-    EXPECT_TRUE(b.view().average_label.visible);
+    EXPECT_EQ(b.view().status.average_label.caption, "Average Score " + std::to_string(average));
+    EXPECT_TRUE(b.view().status.average_label.visible);
 }
 
 TEST(SixRoundEnd, TheReviewShowsEachPairsClueCardWithAnEssayButton) {
@@ -258,8 +258,8 @@ TEST(SixRoundEnd, TheLastRoundShowsGameOverThenRecordsTheGameOnce) {
 
     // The next game starts over at round 1.
     SixBoard& next = h.next_round();
-    EXPECT_EQ(next.view().round_label.caption, "Round 1 of 2");
-    EXPECT_EQ(next.view().total_label.caption, "Total Score 0");
+    EXPECT_EQ(next.view().status.round_label.caption, "Round 1 of 2");
+    EXPECT_EQ(next.view().status.total_label.caption, "Total Score 0");
 }
 
 TEST(SixRoundEnd, TheRecordedScoreIsTheTotalOverTheRoundsRoundedHalfToEven) {

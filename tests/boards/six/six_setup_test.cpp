@@ -27,7 +27,7 @@ DealtGame deal_game(test::SixHarness& h) {
         Round round;
         for (const auto& pair : board.pairs()) round.push_back(pair.president);
         game.rounds.push_back(round);
-        game.round_labels.push_back(board.view().round_label.caption);
+        game.round_labels.push_back(board.view().status.round_label.caption);
         if (board.game().deal.progress.last_round) break;
     }
     return game;
@@ -150,11 +150,11 @@ TEST(SixSetup, StatusBarInstructionAndAverageOverTheRounds) {
         SixBoard& board = h.next_round();
         const SixView& v = board.view();
         EXPECT_EQ(v.window_caption, " Gavelmoor          Level 7          All Presidents");
-        EXPECT_EQ(v.level_label.caption, "Level 7");
+        EXPECT_EQ(v.status.level_label.caption, "Level 7");
         EXPECT_TRUE(v.instruction.visible) << "every round";
         EXPECT_EQ(v.instruction.caption, "Match the pair of clues that describe each object.");
-        EXPECT_EQ(v.score_label.caption, "Score ");
-        EXPECT_EQ(v.average_label.visible, round >= 3) << round;
+        EXPECT_EQ(v.status.score_label.caption, "Score ");
+        EXPECT_EQ(v.status.average_label.visible, round >= 3) << round;
     }
     EXPECT_EQ(h.session.puzzle_kind, 5);
     EXPECT_EQ(h.session.subject_caption, "All Presidents");
