@@ -1,5 +1,6 @@
 #include "iqtest/iq_screen.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -43,6 +44,19 @@ QString content_text(const std::string& text) {
     std::string utf8;
     for (unsigned char c : text) utf8 += rtf::cp1252_to_utf8(c);
     return QString::fromStdString(utf8);
+}
+
+// A long name in the design's face may be wider than its button where the free fallback face
+// is wider than the design's: the caption then gets a slightly smaller size so that it stays
+// whole.
+void fit_caption(QRadioButton* option) {
+    constexpr double kSmallestPoints = 7.0;
+    constexpr int kIndicatorWidth = 22;  // the round mark and the gap after it
+    QFont font = option->font();
+    while (font.pointSizeF() > kSmallestPoints &&
+           QFontMetrics(font).horizontalAdvance(option->text()) + kIndicatorWidth > option->width())
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    option->setFont(font);
 }
 
 QRect option_geometry(int index) {
@@ -97,6 +111,7 @@ void IqScreen::build_controls() {
         option->setGeometry(option_geometry(i));
         const std::size_t k = static_cast<std::size_t>(i);
         option->setText(k < option_names_.size() ? content_text(option_names_[k]) : QString());
+        fit_caption(option);
         set_clickable(option, true);
         connect(option, &QRadioButton::clicked, this, [this, i] { click_option(i); });
         options_[k] = option;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,14 +21,14 @@ void flush_deletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Surnames in reverse record order, so that sorting shows.
+// Surnames in reverse record order, so that sorting shows; record 7 has a long name.
 std::string reversed_name(int p) {
-    return "Given" + std::to_string(p) + " " +
+    return (p == 7 ? "William Henry H" : "Given") + std::to_string(p) + " " +
            std::string(1, static_cast<char>('z' - (p - 1) % 26)) + std::to_string(100 - p);
 }
 
 class IqScreenTest : public ::testing::Test {
-  protected:
+protected:
     IqScreenTest() : h(test::content_tables([](int) { return 2; }, reversed_name)) {
         register_iq_test_screen(h.ctx);
         h.stand_in(screens::summary);
@@ -62,6 +63,8 @@ TEST_F(IqScreenTest, OptionsStandSortedInColumnsOfTen) {
         EXPECT_EQ(o->text().toStdString(), names[static_cast<std::size_t>(i)]);
         EXPECT_TRUE(o->isVisible());
         EXPECT_EQ(o->size(), QSize(142, 20));
+        // The whole name fits beside the round mark.
+        EXPECT_LE(QFontMetrics(o->font()).horizontalAdvance(o->text()) + 22, o->width()) << i;
     }
     EXPECT_EQ(option(s, 0)->pos(), QPoint(16, 112));
     EXPECT_EQ(option(s, 9)->pos(), QPoint(16, 112 + 9 * 32));
