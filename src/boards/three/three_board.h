@@ -13,6 +13,7 @@
 #include "boards/shared/bonus_question.h"
 #include "boards/shared/card.h"
 #include "boards/shared/essay_view.h"
+#include "boards/shared/status_bar.h"
 #include "boards/three/three_game_state.h"
 #include "boards/three/three_levels.h"
 
@@ -22,18 +23,8 @@ struct Context;
 
 namespace gm::three {
 
-struct Label {
-    std::string caption;
-    bool visible = true;
-};
-
-struct Button {
-    std::string caption;
-    bool visible = false;
-    bool enabled = true;
-    double left = 0;
-    double top = 0;
-};
+using board::Button;
+using board::Label;
 
 struct EssayBox {
     bool visible = false;
@@ -66,7 +57,7 @@ inline constexpr const char* kGameOver = "Game Over";
 inline constexpr int kCardCount = 12;  // capsule_title 0..11; cards 0..6 have every part
 
 class ThreeBoard {
-  public:
+public:
     explicit ThreeBoard(Context& ctx);
 
     // Events.
@@ -90,12 +81,7 @@ class ThreeBoard {
     std::array<board::Card, kCardCount> cards{};
     std::string window_caption;
     Label instruction;
-    Label level_label;
-    Label round_label;
-    Label average_label{"", false};
-    Label time_bonus_label{"", true};
-    Label score_label{"Score ", true};
-    Label total_label;
+    board::StatusBar status;
     Button play_again;
     std::array<Button, 3> name_buttons{};
     std::array<Button, 3> essay_buttons{};
@@ -108,7 +94,7 @@ class ThreeBoard {
     board::BonusQuestion bonus{40};
     bool review_shown = false;
 
-  private:
+private:
     // Set-up.
     void place_slots();
     void deal_presidents();
@@ -133,7 +119,6 @@ class ThreeBoard {
     bool end_of_round();
     void pair_clearing();
     void show_bonus_question();
-    void show_scores();
     // Review.
     void build_review(bool after_last_round);
     void column_review(bool after_last_round);

@@ -3,7 +3,7 @@
 #include "app/context.h"
 #include "app/cues.h"
 #include "app/session.h"
-#include "boards/shared/score_texts.h"
+#include "boards/shared/bonus_answer.h"
 #include "boards/three/three_board.h"
 #include "boards/three/three_content.h"
 #include "boards/three/three_layout.h"
@@ -126,14 +126,9 @@ void ThreeBoard::pick(int i) {
         right_pair(i);
 }
 
-void ThreeBoard::show_scores() {
-    score_label.caption = board::score_text(game_.scores.round_score);
-    total_label.caption = board::total_score_text(game_.scores.total_game_score);
-}
-
 void ThreeBoard::score_pair() {
     board::score_right_pair(kScoring, game_.scores, game_.time_bonus);
-    show_scores();
+    status.show_scores(game_.scores);
 }
 
 void ThreeBoard::right_pair(int i) {
@@ -179,7 +174,7 @@ void ThreeBoard::wrong_pair(int i) {
     play_gated(ctx_.sound, ctx_.session, cues::error);
     ++game_.wrong_tries;
     board::score_wrong_attempt(kScoring, game_.scores);
-    show_scores();
+    status.show_scores(game_.scores);
     card(i).frame.color = board::colors::red;
     card(game_.first_pick_index).frame.color = board::colors::red;
 }
@@ -193,7 +188,7 @@ void ThreeBoard::click_name(int j) {
     if (pressed.caption != content.president_name(game_.pick_president)) {
         ++game_.wrong_tries;
         board::score_wrong_attempt(kScoring, game_.scores);
-        show_scores();
+        status.show_scores(game_.scores);
         pressed.enabled = false;
         instruction = {kOops, true};
         play_gated(ctx_.sound, ctx_.session, cues::error);
@@ -221,19 +216,8 @@ void ThreeBoard::click_name(int j) {
 
 void ThreeBoard::answer_bonus(int i) {
     std::span<Card> answer_cards(cards.data() + 4, 3);
-    const board::BonusAnswer a = bonus.answer(answer_cards, i - 4);
-    if (a.right) {
-        play_praise(ctx_.sound, ctx_.random, ctx_.clock, ctx_.session);
-        board::score_bonus_answer(game_.scores);
-        show_scores();
-    } else {
-        play_gated(ctx_.sound, ctx_.session, cues::error);
-    }
-    const int round = ctx_.session.round_number;
-    if (round >= 2) {
-        game_.average_score = board::average_score(game_.scores.total_game_score, round);
-        average_label = {board::average_score_text(game_.average_score), true};
-    }
+    board::answer_bonus_question(ctx_, bonus, answer_cards, i - 4, game_.scores,
+                                 game_.average_score, status);
 }
 
 }  // namespace gm::three

@@ -351,12 +351,12 @@ void ThreeBoardScreen::render() {
         w->setText(text_of(m.caption));
         w->setVisible(m.visible);
     };
-    label(level_label_, r.level_label);
-    label(round_label_, r.round_label);
-    label(average_label_, r.average_label);
-    label(time_bonus_label_, r.time_bonus_label);
-    label(score_label_, r.score_label);
-    label(total_label_, r.total_label);
+    label(level_label_, r.status.level_label);
+    label(round_label_, r.status.round_label);
+    label(average_label_, r.status.average_label);
+    label(time_bonus_label_, r.status.time_bonus_label);
+    label(score_label_, r.status.score_label);
+    label(total_label_, r.status.total_label);
 
     auto button = [this](QPushButton* w, const Button& m, int width) {
         w->setText(text_of(m.caption));

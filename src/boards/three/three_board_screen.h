@@ -25,7 +25,7 @@ namespace three {
 
 class ThreeBoardScreen final : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     explicit ThreeBoardScreen(Context& ctx);
     ~ThreeBoardScreen() override;
 
@@ -33,14 +33,14 @@ class ThreeBoardScreen final : public ScreenWindow {
     QTimer& timer1() { return timer1_; }
     QTimer& timer2() { return timer2_; }
 
-  public slots:
+public slots:
     void tick_timer1();
     void tick_timer2();
 
-  protected:
+protected:
     void hideEvent(QHideEvent* event) override;
 
-  private:
+private:
     struct CardWidgets {
         Shape* frame = nullptr;
         Shape* border = nullptr;

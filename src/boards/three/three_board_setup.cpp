@@ -81,12 +81,9 @@ void ThreeBoard::setup() {
     ctx_.random.seed(ctx_.clock.seconds_since_midnight());
     ++s.round_number;
 
-    total_label = {board::total_score_text(game_.scores.total_game_score), true};
-    average_label = {board::average_score_text(game_.average_score), s.round_number > 2};
-    round_label = {board::round_text(s.round_number, rounds_per_game_), true};
-    level_label = {board::level_text(s.game_level), true};
-    score_label = {"Score ", true};
-    time_bonus_label = {"", true};
+    status = board::StatusBar{};
+    status.show_round(s.game_level, s.round_number, rounds_per_game_, game_.scores.total_game_score,
+                      game_.average_score);
 
     if (s.round_number == 1) {
         game_.current_era = 1;

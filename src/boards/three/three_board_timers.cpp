@@ -105,7 +105,7 @@ void ThreeBoard::timer2_tick() {
         const float t =
             board::elapsed_seconds(game_.round_start_time, ctx_.clock.seconds_since_midnight());
         game_.time_bonus = board::time_bonus(level_->bonus, t, game_.wrong_tries);
-        time_bonus_label = {board::time_bonus_text(game_.time_bonus), true};
+        status.time_bonus_label = {board::time_bonus_text(game_.time_bonus), true};
     }
     if (game_.pairs_done != 4) return;
     game_.pairs_done = 5;

@@ -215,7 +215,7 @@ TEST(EraMember, CountsMembersInRecordOrder) {
 }
 
 class BonusQuestionTest : public ::testing::Test {
-  protected:
+protected:
     ContentTables content = test::fixture_tables();
     std::vector<Card> cards = std::vector<Card>(3);
     BonusQuestion q{40};

@@ -34,8 +34,8 @@ std::vector<std::vector<int>> play_game(ThreeBoardHarness& h, int level, int sub
         std::vector<int> dealt;
         for (const auto& p : b->game().pairs) dealt.push_back(p.president);
         rounds.push_back(dealt);
-        EXPECT_EQ(b->round_label.caption, "Round " + std::to_string(rounds.size()) + " of " +
-                                              std::to_string(rounds_per_game(subject)));
+        EXPECT_EQ(b->status.round_label.caption, "Round " + std::to_string(rounds.size()) + " of " +
+                                                     std::to_string(rounds_per_game(subject)));
         h.play_round(rounds.size() % 2 == 0);
         EXPECT_TRUE(b->review_shown);
         EXPECT_TRUE(b->play_again.visible);
@@ -146,7 +146,7 @@ TEST(ThreeBoardGame, ANewGameAfterAFinishedOneStartsAfresh) {
         EXPECT_EQ(h.session.president_used[static_cast<std::size_t>(p)], 0);
     ThreeBoard& b = h.open();
     EXPECT_EQ(h.session.round_number, 1);
-    EXPECT_EQ(b.total_label.caption, "Total Score 0");
+    EXPECT_EQ(b.status.total_label.caption, "Total Score 0");
     EXPECT_TRUE(b.instruction.visible);
     EXPECT_FALSE(b.game().deal.last_round);
     // The second game is recorded as a line of its own.

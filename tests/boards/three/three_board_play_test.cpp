@@ -23,22 +23,22 @@ TEST(ThreeBoardScoring, FaultlessRoundEarnsTheTimeBonusOfItsLevel) {
         ThreeBoardHarness h("faultless");
         ThreeBoard& b = h.start(c.level, 3);
         h.tick2(1);
-        EXPECT_EQ(b.time_bonus_label.caption, "Time Bonus " + std::to_string(c.at_start));
+        EXPECT_EQ(b.status.time_bonus_label.caption, "Time Bonus " + std::to_string(c.at_start));
         std::vector<std::string> scores;
         h.pair(0);
-        scores.push_back(b.score_label.caption);
+        scores.push_back(b.status.score_label.caption);
         h.pair(1);
-        scores.push_back(b.score_label.caption);
+        scores.push_back(b.status.score_label.caption);
         h.clock.advance(c.seconds);
         h.tick2(1);
-        EXPECT_EQ(b.time_bonus_label.caption, "Time Bonus " + std::to_string(c.bonus))
+        EXPECT_EQ(b.status.time_bonus_label.caption, "Time Bonus " + std::to_string(c.bonus))
             << "level " << c.level;
         h.pair(2);
-        scores.push_back(b.score_label.caption);
+        scores.push_back(b.status.score_label.caption);
         const std::string last = "Score " + std::to_string(100 + c.bonus);
         EXPECT_EQ(scores, (std::vector<std::string>{"Score 33", "Score 66", last}))
             << "level " << c.level;
-        EXPECT_EQ(b.total_label.caption, "Total Score " + std::to_string(100 + c.bonus));
+        EXPECT_EQ(b.status.total_label.caption, "Total Score " + std::to_string(100 + c.bonus));
         // The bonus is banked: later ticks do not change it.
         h.clock.advance(3);
         h.tick2(1);
@@ -55,21 +55,21 @@ TEST(ThreeBoardScoring, WrongPairCostsAndForfeitsTheBonus) {
         h.tick2(1);
         std::vector<std::string> scores;
         h.pair(0);
-        scores.push_back(b.score_label.caption);
+        scores.push_back(b.status.score_label.caption);
         h.sound.clear();
         h.wrong(1);
-        scores.push_back(b.score_label.caption);
+        scores.push_back(b.status.score_label.caption);
         EXPECT_EQ(h.sound.played, (std::vector<std::string>{cues::error}));
         h.tick2(1);
-        EXPECT_EQ(b.time_bonus_label.caption, "Time Bonus 0");
+        EXPECT_EQ(b.status.time_bonus_label.caption, "Time Bonus 0");
         // The wrong pair held a card of pair 1: the next pick starts elsewhere.
         h.pair(2);
-        scores.push_back(b.score_label.caption);
+        scores.push_back(b.status.score_label.caption);
         h.pair(1);
-        scores.push_back(b.score_label.caption);
+        scores.push_back(b.status.score_label.caption);
         EXPECT_EQ(scores, (std::vector<std::string>{"Score 33", "Score 0", "Score 33", "Score 66"}))
             << level;
-        EXPECT_EQ(b.total_label.caption, "Total Score 266");
+        EXPECT_EQ(b.status.total_label.caption, "Total Score 266");
         EXPECT_EQ(b.game().wrong_tries, 1);
     }
 }
@@ -92,7 +92,7 @@ TEST(ThreeBoardPicking, PictureCardRestrictsAndCanBeTakenBack) {
     EXPECT_EQ(b.game().pick_count, 0);
     EXPECT_EQ(b.cards[static_cast<std::size_t>(pic)].frame, board::idle_frame());
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(b.cards[static_cast<std::size_t>(i)].clickable);
-    EXPECT_EQ(b.score_label.caption, "Score ");
+    EXPECT_EQ(b.status.score_label.caption, "Score ");
 }
 
 TEST(ThreeBoardPicking, RightPairShowsNameAndPictureOnBothCardsThenLeavesAfterTwentyTicks) {
@@ -180,18 +180,18 @@ TEST(ThreeBoardLevel6, WrongNameCostsRightNameShowsThePresident) {
         EXPECT_DOUBLE_EQ(nb.top, c.frame_rect.top + 204 - (j == 0 ? 100 : j == 1 ? 70 : 40));
     }
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(b.cards[static_cast<std::size_t>(i)].clickable);
-    EXPECT_EQ(b.score_label.caption, "Score ");  // nothing scored before the name
+    EXPECT_EQ(b.status.score_label.caption, "Score ");  // nothing scored before the name
 
     h.sound.clear();
     b.click_name(0);
     EXPECT_FALSE(b.name_buttons[0].enabled);
-    EXPECT_EQ(b.score_label.caption, "Score -33");
+    EXPECT_EQ(b.status.score_label.caption, "Score -33");
     EXPECT_EQ(b.instruction.caption, kOops);
     EXPECT_TRUE(b.instruction.visible);
     EXPECT_EQ(h.sound.played, (std::vector<std::string>{cues::error, "<beep>"}));
 
     b.click_name(k);
-    EXPECT_EQ(b.score_label.caption, "Score 0");
+    EXPECT_EQ(b.status.score_label.caption, "Score 0");
     EXPECT_EQ(b.game().pairs_done, 1);
     for (const auto& nb : b.name_buttons) EXPECT_TRUE(!nb.visible && nb.enabled);
     const int p = b.game().pairs[k].president;

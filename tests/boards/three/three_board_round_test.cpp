@@ -103,16 +103,16 @@ TEST(ThreeBoardBonus, RightAnswerAddsFiveWrongAnswerNothing) {
         EXPECT_EQ(count(h.sound.played, cues::error), right ? 0 : 1);
         EXPECT_EQ(b.bonus.continue_caption, "Continue");
         // Round 1: the average stays hidden.
-        EXPECT_FALSE(b.average_label.visible);
+        EXPECT_FALSE(b.status.average_label.visible);
         for (int i = 4; i <= 6; ++i) {
             const board::Card& card = b.cards[static_cast<std::size_t>(i)];
             EXPECT_FALSE(card.clickable && (card.text_visible || card.picture_visible)) << i;
         }
         // The time bonus stands still while the answer shows.
-        const std::string bonus_text = b.time_bonus_label.caption;
+        const std::string bonus_text = b.status.time_bonus_label.caption;
         h.clock.advance(100);
         h.tick2(3);
-        EXPECT_EQ(b.time_bonus_label.caption, bonus_text);
+        EXPECT_EQ(b.status.time_bonus_label.caption, bonus_text);
         EXPECT_FALSE(b.review_shown);
     }
 }
@@ -124,15 +124,15 @@ TEST(ThreeBoardBonus, AverageShowsFromRoundTwoRoundedHalfToEven) {
     ASSERT_EQ(b.click_play_again(), PlayAgain::next_round);
     ThreeBoard& second = h.open();
     EXPECT_FALSE(second.instruction.visible);
-    EXPECT_FALSE(second.average_label.visible);
+    EXPECT_FALSE(second.status.average_label.visible);
     second.game().scores.total_game_score = 240;  // 240 + 5 + 33 * 3 over 2 rounds
     h.wrong(0);
     for (int k : {2, 0, 1}) h.pair(k);
     h.tick1(10);
     h.answer_bonus(true);
     EXPECT_EQ(second.game().scores.total_game_score, 240 - 33 + 99 + 5);
-    EXPECT_EQ(second.average_label.caption, "Average Score 156");  // 311 / 2 = 155.5
-    EXPECT_TRUE(second.average_label.visible);
+    EXPECT_EQ(second.status.average_label.caption, "Average Score 156");  // 311 / 2 = 155.5
+    EXPECT_TRUE(second.status.average_label.visible);
 }
 
 TEST(ThreeBoardReview, ColumnsShowExcerptsWithTheCluesSentenceInBold) {
