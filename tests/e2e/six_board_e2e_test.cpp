@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 // Stands in for the score summary: records that it was opened.
 class SummaryStandIn final : public ScreenHandle {
-  public:
+public:
     explicit SummaryStandIn(int& opened) { ++opened; }
     void display() override {}
     void bring_to_front() override {}
@@ -74,7 +74,7 @@ void click(QWidget* w) {
 }
 
 class SixBoardE2E : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder = prepare_folder();
         ContentLoad load = load_content_file(folder.string());

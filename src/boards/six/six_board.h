@@ -44,7 +44,7 @@ struct SixGameState {
 enum class AfterPlayAgain { nothing, next_round, end_of_game };
 
 class SixBoard {
-  public:
+public:
     explicit SixBoard(Context& ctx);
 
     // Deals the round (the screen's load handler).
@@ -77,7 +77,7 @@ class SixBoard {
         return pairs_[static_cast<std::size_t>(pair)].clue_slot - 1;
     }
 
-  private:
+private:
     // Set-up pieces.
     void reset_controls();
     void show_status_bar();

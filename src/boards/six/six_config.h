@@ -92,9 +92,11 @@ inline constexpr double kGoBackLeft = kLeft + 130;
 inline constexpr double kGoBackTop = 38;
 }  // namespace essay
 
-// The reward text's home: 30 % of the client height. The screen centres it horizontally
-// as it grows, so the grown text stays inside the window.
+// The reward text's home: its top at 30 % of the client height; it grows about the middle
+// of the area right of answer card 4 (where the right president stays in its ring), moved
+// left only as far as needed to stay inside the window.
 inline constexpr double kRewardTopShare = 0.30;
+inline constexpr int kRewardAreaLeft = 230;
 
 // The window's fixed controls.
 namespace design {

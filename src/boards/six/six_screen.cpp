@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "app/menu_bar.h"
@@ -13,12 +14,12 @@ namespace gm::six {
 
 namespace {
 
-int px(double v) {
+int pixels(double v) {
     return static_cast<int>(std::lround(v));
 }
 
 QRect to_qrect(const board::Rect& r) {
-    return QRect(px(r.left), px(r.top), px(r.width), px(r.height));
+    return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
 }
 
 QColor to_qcolor(const board::Rgb& c) {
@@ -340,7 +341,7 @@ void SixScreen::render_card(int i) {
                                              : QPixmap());
         w.shown_picture = c.picture;
     }
-    w.picture->move(px(c.picture_left), px(c.picture_top));
+    w.picture->move(pixels(c.picture_left), pixels(c.picture_top));
     w.picture->setVisible(c.picture_visible && c.picture > 0);
 
     const int clickable = c.clickable ? 1 : 0;
@@ -375,14 +376,14 @@ void SixScreen::render_buttons() {
         const Button& s = v.name_buttons[b];
         QPushButton* w = name_buttons_[b];
         w->setText(from_8bit(s.caption));
-        w->move(px(s.left), px(s.top));
+        w->move(pixels(s.left), pixels(s.top));
         w->setEnabled(s.enabled);
         w->setVisible(s.visible);
         if (s.visible) w->raise();
     }
     for (std::size_t b = 0; b < essay_buttons_.size(); ++b) {
         const Button& s = v.essay_buttons[b];
-        essay_buttons_[b]->move(px(s.left), px(s.top));
+        essay_buttons_[b]->move(pixels(s.left), pixels(s.top));
         essay_buttons_[b]->setVisible(s.visible);
         if (s.visible) essay_buttons_[b]->raise();
     }
@@ -399,10 +400,10 @@ void SixScreen::render_bonus() {
     zany_q_->setVisible(q.question_visible);
     zany_e_->setText(from_8bit(q.answer_text));
     zany_e_->setVisible(q.answer_visible);
-    circle_->move(px(q.circle.left), px(q.circle.top));
+    circle_->move(pixels(q.circle.left), pixels(q.circle.top));
     circle_->setVisible(q.circle.visible);
     if (q.circle.visible) circle_->raise();
-    red_x_->move(px(q.red_x.left), px(q.red_x.top));
+    red_x_->move(pixels(q.red_x.left), pixels(q.red_x.top));
     red_x_->setVisible(q.red_x.visible);
     if (q.red_x.visible) red_x_->raise();
 
@@ -412,8 +413,9 @@ void SixScreen::render_bonus() {
     reward_->setText(QString::fromStdString(r.caption));
     set_font_if_changed(reward_, design_font("Arial", r.font_points, true));
     reward_->adjustSize();
-    // Grows about the window's middle so that the grown text stays inside the window.
-    reward_->move((kWindowWidth - reward_->width()) / 2, px(rules_->view().reward_top));
+    const int centred = (kRewardAreaLeft + kWindowWidth - reward_->width()) / 2;
+    reward_->move(std::max(0, std::min(centred, kWindowWidth - reward_->width())),
+                  pixels(rules_->view().reward_top));
     reward_->raise();
 }
 
@@ -424,7 +426,7 @@ void SixScreen::render_essay() {
     if (e.visible) {
         essay_frame_->setGeometry(to_qrect(e.frame_rect));
         essay_view_->setGeometry(to_qrect(e.view_rect));
-        essay_view_->set_right_margin(px(essay::kRightMargin));
+        essay_view_->set_right_margin(pixels(essay::kRightMargin));
         if (!essay_shown_ || shown_essay_ != e.essay.text) {
             essay_view_->set_plain_text(e.essay.text);
             essay_view_->set_all_regular();
@@ -440,7 +442,7 @@ void SixScreen::render_essay() {
     }
     essay_shown_ = e.visible;
     const Button& back = rules_->view().go_back;
-    go_back_->move(px(back.left), px(back.top));
+    go_back_->move(pixels(back.left), pixels(back.top));
     go_back_->setVisible(back.visible);
     if (back.visible) go_back_->raise();
 }

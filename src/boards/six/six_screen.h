@@ -17,7 +17,7 @@ namespace gm::six {
 
 class SixScreen final : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     // The load handler: deals the round, starts the timers and shows the window.
     explicit SixScreen(Context& ctx);
     ~SixScreen() override;
@@ -35,14 +35,14 @@ class SixScreen final : public ScreenWindow {
     RichTextView* essay_view() const { return essay_view_; }
     QLabel* status_label(int i) const { return status_[static_cast<std::size_t>(i)]; }
 
-  public slots:
+public slots:
     void on_timer1();
     void on_timer2();
 
-  protected:
+protected:
     void hideEvent(QHideEvent* event) override;
 
-  private:
+private:
     struct CardControls {
         Shape* frame = nullptr;
         Shape* border = nullptr;

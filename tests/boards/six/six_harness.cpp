@@ -26,7 +26,8 @@ SixHarness::~SixHarness() {
 
 six::SixBoard& SixHarness::next_round() {
     clock.advance(7.0f);  // a new seed for every round
-    board_ = std::make_unique<six::SixBoard>(ctx);
+    owned_ = std::make_unique<six::SixBoard>(ctx);
+    board_ = owned_.get();
     board_->setup();
     return *board_;
 }

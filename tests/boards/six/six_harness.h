@@ -17,13 +17,15 @@
 namespace gm::test {
 
 class SixHarness {
-  public:
+public:
     SixHarness(int level, int subject, const std::string& tag = "rules");
     ~SixHarness();
 
     // Deals the next round on a fresh rules object.
     six::SixBoard& next_round();
     six::SixBoard& board() { return *board_; }
+    // Plays on a board made elsewhere (a screen's rules) from now on.
+    void use(six::SixBoard& board) { board_ = &board; }
     six::SixGameState& game() { return six::six_game_state(ctx); }
 
     // Picks the two cards of pair k (0..5) and, on level 7, presses the right name.
@@ -56,8 +58,9 @@ class SixHarness {
     Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
     std::filesystem::path folder;
 
-  private:
-    std::unique_ptr<six::SixBoard> board_;
+private:
+    std::unique_ptr<six::SixBoard> owned_;
+    six::SixBoard* board_ = nullptr;
 };
 
 }  // namespace gm::test
