@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 // Stands in for a screen the board opens: counts its openings.
 class StandIn final : public ScreenHandle {
-  public:
+public:
     explicit StandIn(int& opened) { ++opened; }
     void display() override {}
     void bring_to_front() override {}
@@ -57,7 +57,7 @@ fs::path prepare_folder(bool& real_content) {
 }
 
 class ThreeBoardE2E : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder = prepare_folder(real_content);
         ContentLoad load = load_content_file(folder.string());

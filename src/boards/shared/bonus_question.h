@@ -47,7 +47,7 @@ struct BonusAnswer {
 };
 
 class BonusQuestion {
-  public:
+public:
     static constexpr const char* kHeading = "Zany Bonus Question:";
     static constexpr const char* kContinueCaption = "Continue";
     // Answer cards: border lefts and top, and the sizes of their parts.
@@ -85,7 +85,7 @@ class BonusQuestion {
     std::string continue_caption;
     bool continue_visible = false;
 
-  private:
+private:
     void ring(const Card& card);
     double circle_top_offset_;
     int zany_president_ = 0;
