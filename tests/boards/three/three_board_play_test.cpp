@@ -74,6 +74,50 @@ TEST(ThreeBoardScoring, WrongPairCostsAndForfeitsTheBonus) {
     }
 }
 
+TEST(ThreeBoardDeal, CardsOfEachPictureLevel) {
+    struct Case {
+        int level;
+        bool name_on_picture;
+        bool name_on_second;
+        const char* instruction;
+    };
+    for (const Case c : {Case{1, false, true, "Match the picture to its name using the mouse."},
+                         Case{2, true, false, "Match the clue to the picture using the mouse."},
+                         Case{3, false, false, "Match the clue to the picture using the mouse."}}) {
+        ThreeBoardHarness h("deal_cards");
+        ThreeBoard& b = h.start(c.level, 0);
+        EXPECT_EQ(b.instruction.caption, c.instruction);
+        EXPECT_TRUE(b.instruction.visible);
+        EXPECT_EQ(b.window_caption, " Gavelmoor          Level " + std::to_string(c.level) +
+                                        "          All Presidents");
+        EXPECT_EQ(b.status.round_label.caption, "Round 1 of 14");
+        for (int k = 0; k < 3; ++k) {
+            const auto& pair = b.game().pairs[static_cast<std::size_t>(k)];
+            const int p = pair.president;
+            const board::Card& a = b.cards[static_cast<std::size_t>(h.first_card(k))];
+            const board::Card& second = b.cards[static_cast<std::size_t>(h.second_card(k))];
+            EXPECT_TRUE(a.picture_card && a.picture_visible);
+            EXPECT_EQ(a.picture, p);
+            EXPECT_EQ(a.text, c.name_on_picture ? h.content.president_name(p) : "");
+            EXPECT_FALSE(second.picture_card || second.picture_visible);
+            EXPECT_TRUE(second.panel_visible);
+            if (c.name_on_second) {
+                EXPECT_EQ(second.text, h.content.president_name(p));
+                EXPECT_EQ(second.font, board::fonts::name(12));
+                EXPECT_EQ(second.align, board::Align::center);
+                EXPECT_LE(pair.clue_number, 2);
+            } else {
+                EXPECT_EQ(second.text, h.content.clue_text(pair.clue_number, p));
+                EXPECT_EQ(second.font, board::fonts::clue(12));
+                EXPECT_EQ(second.align, board::Align::left);
+            }
+            // The clue card's text sits 2 pixels right and 3 narrower than a slot's text.
+            EXPECT_DOUBLE_EQ(second.text_rect.left, second.frame_rect.left + 13);
+            EXPECT_DOUBLE_EQ(second.text_rect.width, 158);
+        }
+    }
+}
+
 TEST(ThreeBoardPicking, PictureCardRestrictsAndCanBeTakenBack) {
     ThreeBoardHarness h("take_back");
     ThreeBoard& b = h.start(3, 2);

@@ -133,6 +133,13 @@ TEST(ThreeBoardBonus, AverageShowsFromRoundTwoRoundedHalfToEven) {
     EXPECT_EQ(second.game().scores.total_game_score, 240 - 33 + 99 + 5);
     EXPECT_EQ(second.status.average_label.caption, "Average Score 156");  // 311 / 2 = 155.5
     EXPECT_TRUE(second.status.average_label.visible);
+    // From round 3 on the set-up shows the average at once.
+    second.click_continue();
+    for (int i = 0; i < 5 && !second.review_shown; ++i) h.tick_both(1);
+    ASSERT_EQ(second.click_play_again(), PlayAgain::next_round);
+    ThreeBoard& third = h.open();
+    EXPECT_TRUE(third.status.average_label.visible);
+    EXPECT_EQ(third.status.average_label.caption, "Average Score 156");
 }
 
 TEST(ThreeBoardReview, ColumnsShowExcerptsWithTheCluesSentenceInBold) {
