@@ -22,21 +22,21 @@ struct Rect {
 
 enum class Align { left, center };
 
-struct FontSpec {
+struct FontStyle {
     std::string family = "Arial";
     double points = 12;
     bool bold = false;
     bool italic = false;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
+    friend bool operator==(const FontStyle&, const FontStyle&) = default;
 };
 
 namespace fonts {
 // Names on cards: Arial bold.
-inline FontSpec name(double points) {
+inline FontStyle name(double points) {
     return {"Arial", points, true, false};
 }
 // Clues on cards: Times New Roman regular.
-inline FontSpec clue(double points) {
+inline FontStyle clue(double points) {
     return {"Times New Roman", points, false, false};
 }
 }  // namespace fonts
@@ -51,7 +51,7 @@ struct Card {
 
     std::string text;
     bool text_visible = true;
-    FontSpec font;
+    FontStyle font;
     Align align = Align::left;
     bool text_opaque = true;  // white background behind the text; false: transparent
     Rect text_rect;

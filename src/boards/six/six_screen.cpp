@@ -34,7 +34,7 @@ QString from_8bit(const std::string& text) {
     return QString::fromStdString(utf8);
 }
 
-QFont font_of(const board::FontSpec& f) {
+QFont font_of(const board::FontStyle& f) {
     return design_font(QString::fromStdString(f.family), f.points, f.bold, f.italic);
 }
 

@@ -32,7 +32,7 @@ QString text_of(const std::string& s) {
     return QString::fromLocal8Bit(s.data(), static_cast<int>(s.size()));
 }
 
-QFont font_of(const board::FontSpec& f) {
+QFont font_of(const board::FontStyle& f) {
     return design_font(QString::fromStdString(f.family), f.points, f.bold, f.italic);
 }
 
