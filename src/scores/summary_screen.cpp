@@ -200,7 +200,7 @@ void SummaryScreen::build_controls() {
     auto rank_panel = [&](const QRect& geometry, const QString& name) {
         QWidget* panel = make_box(client(), geometry, layout::kPanelFill, name);
         auto* picture = new ImageControl(panel);
-        picture->load(text_of(ctx().path(assets::panel)));
+        picture->load(text_of(ctx().path(assets::rank_panel)));
         shadowed(panel, "Rank", big_header, layout::kYellow, layout::kRankHeader, name + "_rank")
             ->set_alignment(Qt::AlignCenter);
         return panel;

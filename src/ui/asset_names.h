@@ -15,11 +15,12 @@ inline constexpr const char* status_bar = "status_bar.bmp";     // status-bar ba
 inline constexpr const char* welcome_background = "welcome.bmp";
 inline constexpr const char* sign_in_picture = "sign_in.bmp";   // beside the sign-in line
 inline constexpr const char* no_picture = "no_picture.bmp";     // card of a missing portrait
+inline constexpr const char* rank_panel = "rank_panel.bmp";     // the summary's rank panels
 // Every design picture above, for the checks that the run folder holds them all.
 // clang-format off
-inline constexpr std::array<const char*, 10> all = {
+inline constexpr std::array<const char*, 11> all = {
     background, hand, bulb, smile, red_x, panel, status_bar, welcome_background, sign_in_picture,
-    no_picture};
+    no_picture, rank_panel};
 // clang-format on
 // The colour of a picture that stands for "transparent" (the hand pointer's background).
 inline constexpr unsigned kTransparentKey = 0xFF00FF;

@@ -64,11 +64,12 @@ TEST(RunFolder, EveryPictureLoadsAtItsDesignedSizeAsA24BitBitmap) {
                                              {assets::bulb, {41, 52}},
                                              {assets::smile, {32, 32}},
                                              {assets::red_x, {140, 154}},
-                                             {assets::panel, {226, 346}},
+                                             {assets::panel, {210, 346}},
                                              {assets::status_bar, {788, 31}},
                                              {assets::welcome_background, {780, 526}},
                                              {assets::sign_in_picture, {32, 32}},
-                                             {assets::no_picture, {85, 101}}};
+                                             {assets::no_picture, {85, 101}},
+                                             {assets::rank_panel, {226, 346}}};
     ASSERT_EQ(expected.size(), assets::all.size());
     for (int n = 1; n <= 41; ++n) expected["pres_" + std::to_string(n) + ".bmp"] = {85, 101};
     for (const auto& [name, size] : expected) {

@@ -21,6 +21,7 @@ const std::vector<std::pair<std::string, std::function<Image()>>>& design_pictur
         {"smile.bmp", paint_smile},
         {"red_x.bmp", paint_red_x},
         {"panel.bmp", paint_panel},
+        {"rank_panel.bmp", paint_rank_panel},
         {"status_bar.bmp", paint_status_bar},
         {"welcome.bmp", paint_welcome},
         {"sign_in.bmp", paint_sign_in},

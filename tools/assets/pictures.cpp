@@ -126,8 +126,12 @@ Image paint_capitol() {
     }
     // Ground and a still reflecting pool.
     cv.fill(rect_path(0, 505, W, H), hex(0x070b22));
-    cv.fill(rect_path(190, 520, 598, 540), hex(0x1a2458));
-    cv.fill(rect_path(360, 522, 428, 538), hex(0x2a3470), 0.6f);
+    const Path pool = rect_path(190, 518, 598, 542);
+    cv.fill_with(pool,
+                 [](float, float y) { return mix(hex(0x161e50), hex(0x0a1034), (y - 518) / 24); });
+    cv.set_clip(pool);
+    cv.glow(394, 526, 80, 10, hex(0x34448a), 0.55f);  // the dome mirrored in the water
+    cv.clear_clip();
     return to_image_exact(cv);
 }
 
@@ -257,7 +261,7 @@ Image paint_red_x() {
 }
 
 Image paint_panel() {
-    constexpr int W = 226, H = 346;
+    constexpr int W = 210, H = 346;
     Canvas cv(W, H, 1);
     cv.paint([](float x, float y) {
         const float n = value_noise(x * 0.05f, y * 0.05f, 41) * 0.6f +
@@ -268,6 +272,20 @@ Image paint_panel() {
     });
     cv.stroke({{3, 3}, {W - 3.0f, 3}, {W - 3.0f, H - 3.0f}, {3, H - 3.0f}, {3, 3}}, 1.5f,
               hex(0xb08a30), 0.8f);
+    return cv.resolve();
+}
+
+Image paint_rank_panel() {
+    constexpr int W = 226, H = 346;
+    Canvas cv(W, H, 1);
+    cv.paint([](float x, float y) {
+        const float n = value_noise(x * 0.04f + y * 0.02f, y * 0.05f, 53) * 0.6f +
+                        value_noise(x * 0.25f, y * 0.25f, 59) * 0.4f;
+        const float t = y / H;
+        return scale(mix(mix(hex(0x0a4cb0), hex(0x04307c), t), hex(0x1a5ac0), n * 0.45f), 1.0f);
+    });
+    cv.stroke({{3, 3}, {W - 3.0f, 3}, {W - 3.0f, H - 3.0f}, {3, H - 3.0f}, {3, 3}}, 1.5f,
+              hex(0xc8a040), 0.7f);
     return cv.resolve();
 }
 

@@ -16,8 +16,10 @@ Image paint_bulb();
 Image paint_smile();
 // 140 x 154 red cross for a wrong bonus answer (the board stretches it to that size).
 Image paint_red_x();
-// 226 x 346 parchment for the score summary's panels.
+// 210 x 346 parchment for the score summary's yellow panel (blue writing).
 Image paint_panel();
+// 226 x 346 deep blue for the score summary's two rank panels (yellow and white writing).
+Image paint_rank_panel();
 // 788 x 31 status bar strip.
 Image paint_status_bar();
 // 780 x 526 welcome screen background.
