@@ -12,6 +12,7 @@
 #include "ui/asset_names.h"
 #include "ui/controls.h"
 #include "ui/rich_text_view.h"
+#include "ui/rtf_reader.h"
 
 namespace gm {
 namespace three {
@@ -28,8 +29,12 @@ QColor qcolor(board::Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
+// Names, clues and bonus questions are 8-bit Windows text, as the content file holds them.
 QString text_of(const std::string& s) {
-    return QString::fromLocal8Bit(s.data(), static_cast<int>(s.size()));
+    std::string utf8;
+    utf8.reserve(s.size());
+    for (unsigned char c : s) utf8 += rtf::cp1252_to_utf8(c);
+    return QString::fromStdString(utf8);
 }
 
 QFont font_of(const board::FontStyle& f) {
