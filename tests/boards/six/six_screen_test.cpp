@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 
 #include "boards/six/six_harness.h"
@@ -78,6 +79,28 @@ TEST_F(SixScreenTest, TheEssayViewShowsTheExcerptWithTheCluesSentenceBold) {
     EXPECT_EQ(view->textCursor().position(), 0);
     s->go_back_button()->click();
     EXPECT_FALSE(view->isVisible());
+}
+
+TEST_F(SixScreenTest, ALevelChosenInTheMenuAbandonsTheGameAndItsTotal) {
+    SixScreen* s = open(4);
+    ASSERT_NE(s, nullptr);
+    h->use(s->rules());
+    h->play_round(1);
+    ASSERT_NE(h->game().scores.total_game_score, 0);
+    QAction* level_five = s->findChild<QAction*>("level_menu_6");
+    ASSERT_NE(level_five, nullptr);
+    level_five->trigger();  // entry 6 is level 5
+    SixScreen* next = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == screens::six_board && w->isVisible())
+            next = qobject_cast<SixScreen*>(w);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->rules().level(), 5);
+    EXPECT_EQ(h->game().scores.total_game_score, 0);
+    EXPECT_EQ(next->status_label(1)->text().toStdString(), "Round 1 of 7");
+    EXPECT_EQ(next->status_label(5)->text().toStdString(), "Total Score 0");
+    EXPECT_TRUE(h->history().empty()) << "an abandoned game writes nothing";
 }
 
 }  // namespace
