@@ -32,7 +32,7 @@ inline std::vector<unsigned char> read_bytes(const std::filesystem::path& p) {
 
 // A temporary folder removed when the object goes.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = std::filesystem::temp_directory_path() /
@@ -47,7 +47,7 @@ class TempFolder {
     }
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     static int& counter() {
         static int n = 0;
         return n;

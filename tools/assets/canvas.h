@@ -44,7 +44,7 @@ Path rect_path(float x0, float y0, float x1, float y1);
 float value_noise(float x, float y, std::uint32_t seed);
 
 class Canvas {
-  public:
+public:
     Canvas(int width, int height, int supersample = 4);
 
     int width() const { return width_; }
@@ -87,7 +87,7 @@ class Canvas {
 
     Image resolve() const;
 
-  private:
+private:
     std::size_t index(int ix, int iy) const {
         return static_cast<std::size_t>(iy) * static_cast<std::size_t>(high_w_) +
                static_cast<std::size_t>(ix);

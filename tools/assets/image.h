@@ -14,7 +14,7 @@ struct Rgb8 {
 };
 
 class Image {
-  public:
+public:
     Image() = default;
     Image(int width, int height, Rgb8 fill = {});
 
@@ -25,7 +25,7 @@ class Image {
     Rgb8 at(int x, int y) const;
     void set(int x, int y, Rgb8 c);
 
-  private:
+private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Rgb8> pixels_;  // row-major, top row first

@@ -25,7 +25,7 @@ struct Line {
 };
 
 class Reader {
-  public:
+public:
     explicit Reader(PortraitTable& table) : table_(table) {}
 
     bool fail(const Line& line, const std::string& what) {
@@ -76,7 +76,7 @@ class Reader {
 
     bool apply(const Line& l, PortraitSpec& p);
 
-  private:
+private:
     PortraitTable& table_;
 };
 
