@@ -12,7 +12,7 @@ class Dialogs;
 class Scheduler;
 class ScreenFlow;
 struct Session;
-struct ContentTables;
+class ContentTables;
 
 struct Context {
     Session& session;

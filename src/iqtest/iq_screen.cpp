@@ -9,7 +9,7 @@
 #include "ui/asset_names.h"
 #include "ui/controls.h"
 #include "ui/rich_text_view.h"
-#include "ui/rtf_reader.h"
+#include "ui/text.h"
 
 namespace gm {
 
@@ -38,13 +38,6 @@ constexpr QRect kContinue{20, 440, 100, 25};
 constexpr int kStatusTop = 488;
 constexpr int kStatusHeight = 27;
 }  // namespace layout
-
-// Content texts are 8-bit (Windows-1252).
-QString content_text(const std::string& text) {
-    std::string utf8;
-    for (unsigned char c : text) utf8 += rtf::cp1252_to_utf8(c);
-    return QString::fromStdString(utf8);
-}
 
 // A long name in the design's face may be wider than its button where the free fallback face
 // is wider than the design's: the caption then gets a slightly smaller size so that it stays
@@ -110,7 +103,7 @@ void IqScreen::build_controls() {
         option->setPalette(pal);
         option->setGeometry(option_geometry(i));
         const std::size_t k = static_cast<std::size_t>(i);
-        option->setText(k < option_names_.size() ? content_text(option_names_[k]) : QString());
+        option->setText(k < option_names_.size() ? from_8bit(option_names_[k]) : QString());
         fit_caption(option);
         set_clickable(option, true);
         connect(option, &QRadioButton::clicked, this, [this, i] { click_option(i); });
@@ -175,7 +168,7 @@ void IqScreen::build_controls() {
 }
 
 void IqScreen::show_question() {
-    question_label_->setText(content_text(rules_.question_text()));
+    question_label_->setText(from_8bit(rules_.question_text()));
     score_label_->setText(QString::fromStdString(rules_.score_label()));
     question_number_label_->setText(QString::fromStdString(rules_.question_label()));
     question_number_label_->show();
@@ -213,13 +206,13 @@ void IqScreen::click_option(int index) {
     essay_box_->set_caret(rules_.essay().caret);
 
     if (!rules_.answered_right()) {
-        incorrect_label_->setText(content_text(rules_.incorrect_line()));
+        incorrect_label_->setText(from_8bit(rules_.incorrect_line()));
         incorrect_label_->show();
-        correct_label_->setText(content_text(rules_.correct_line()));
+        correct_label_->setText(from_8bit(rules_.correct_line()));
         correct_label_->show();
         return;
     }
-    correct_label_->setText(content_text(rules_.correct_line()));
+    correct_label_->setText(from_8bit(rules_.correct_line()));
     correct_label_->show();
     reward_label_->show();
     score_label_->setText(QString::fromStdString(rules_.score_label()));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/controls.h"
+#include "ui/text.h"
 
 namespace gm {
 
@@ -56,13 +57,7 @@ void RichTextView::set_document(const rtf::Document& document) {
 
 void RichTextView::set_plain_text(const std::string& text) {
     // Windows-1252 is one byte per character, so offsets stay byte offsets.
-    QString s;
-    s.reserve(static_cast<int>(text.size()));
-    for (unsigned char c : text) {
-        const std::string u = rtf::cp1252_to_utf8(c);
-        s += QString::fromUtf8(u.data(), static_cast<int>(u.size()));
-    }
-    set_plain_text_utf8(s);
+    set_plain_text_utf8(from_8bit(text));
 }
 
 void RichTextView::set_plain_text_utf8(const QString& text) {

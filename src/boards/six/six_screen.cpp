@@ -7,8 +7,9 @@
 
 #include "app/menu_bar.h"
 #include "boards/shared/portrait.h"
+#include "boards/shared/qt_style.h"
 #include "ui/asset_names.h"
-#include "ui/rtf_reader.h"
+#include "ui/text.h"
 
 namespace gm::six {
 
@@ -20,22 +21,6 @@ int pixels(double v) {
 
 QRect to_qrect(const board::Rect& r) {
     return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
-}
-
-QColor to_qcolor(const board::Rgb& c) {
-    return QColor(c.r, c.g, c.b);
-}
-
-// Content and essays are 8-bit Windows text.
-QString from_8bit(const std::string& text) {
-    std::string utf8;
-    utf8.reserve(text.size());
-    for (unsigned char c : text) utf8 += rtf::cp1252_to_utf8(c);
-    return QString::fromStdString(utf8);
-}
-
-QFont font_of(const board::FontStyle& f) {
-    return design_font(QString::fromStdString(f.family), f.points, f.bold, f.italic);
 }
 
 void set_opaque_white(QWidget* w, bool opaque) {
@@ -303,7 +288,7 @@ void SixScreen::on_play_again() {
 void SixScreen::render() {
     const SixView& v = rules_->view();
     setWindowTitle(QString::fromStdString(v.window_caption));
-    set_background_color(to_qcolor(v.background));
+    set_background_color(board::to_qcolor(v.background));
     for (int i = 0; i < kSlots; ++i) render_card(i);
     render_status();
     render_bonus();
@@ -318,7 +303,7 @@ void SixScreen::render_card(int i) {
 
     w.frame->setGeometry(to_qrect(c.frame_rect));
     w.frame->set_line_width(c.frame.line_width);
-    w.frame->set_line_color(to_qcolor(c.frame.color));
+    w.frame->set_line_color(board::to_qcolor(c.frame.color));
     w.frame->set_line_visible(c.frame.line_visible);
     w.frame->set_fill(v.review_showing && i < kPairs ? QColor(Qt::white) : QColor());
 
@@ -329,7 +314,7 @@ void SixScreen::render_card(int i) {
 
     ClickLabel* text = w.text;
     text->setText(from_8bit(c.text));
-    set_font_if_changed(text, font_of(c.font));
+    set_font_if_changed(text, board::to_qfont(c.font));
     text->setAlignment((c.align == board::Align::center ? Qt::AlignHCenter : Qt::AlignLeft) |
                        Qt::AlignTop);
     set_opaque_white(text, c.text_opaque);

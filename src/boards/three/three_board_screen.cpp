@@ -8,11 +8,12 @@
 
 #include "app/menu_bar.h"
 #include "boards/shared/portrait.h"
+#include "boards/shared/qt_style.h"
 #include "boards/three/three_layout.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
 #include "ui/rich_text_view.h"
-#include "ui/rtf_reader.h"
+#include "ui/text.h"
 
 namespace gm {
 namespace three {
@@ -23,22 +24,6 @@ namespace {
 
 int pix(double v) {
     return static_cast<int>(std::lround(v));
-}
-
-QColor qcolor(board::Rgb c) {
-    return QColor(c.r, c.g, c.b);
-}
-
-// Names, clues and bonus questions are 8-bit Windows text, as the content file holds them.
-QString text_of(const std::string& s) {
-    std::string utf8;
-    utf8.reserve(s.size());
-    for (unsigned char c : s) utf8 += rtf::cp1252_to_utf8(c);
-    return QString::fromStdString(utf8);
-}
-
-QFont font_of(const board::FontStyle& f) {
-    return design_font(QString::fromStdString(f.family), f.points, f.bold, f.italic);
 }
 
 void set_background(QWidget* w, const QColor& color, bool opaque) {
@@ -287,9 +272,9 @@ void ThreeBoardScreen::render_card(int i) {
     w.frame->setGeometry(pix(m.frame_rect.left), pix(m.frame_rect.top), pix(m.frame_rect.width),
                          pix(m.frame_rect.height));
     w.frame->set_line_width(m.frame.line_width);
-    w.frame->set_line_color(qcolor(m.frame.color));
+    w.frame->set_line_color(board::to_qcolor(m.frame.color));
     w.frame->set_line_visible(m.frame.line_visible);
-    w.frame->set_fill(m.frame_fill ? qcolor(*m.frame_fill) : QColor());
+    w.frame->set_fill(m.frame_fill ? board::to_qcolor(*m.frame_fill) : QColor());
     w.frame->setVisible(m.frame.line_visible || m.frame_fill.has_value());
 
     w.border->setGeometry(pix(m.border_rect.left), pix(m.border_rect.top), pix(m.border_rect.width),
@@ -302,8 +287,8 @@ void ThreeBoardScreen::render_card(int i) {
 
     w.text->setGeometry(pix(m.text_rect.left), pix(m.text_rect.top), pix(m.text_rect.width),
                         pix(m.text_rect.height));
-    w.text->setText(text_of(m.text));
-    w.text->setFont(font_of(m.font));
+    w.text->setText(from_8bit(m.text));
+    w.text->setFont(board::to_qfont(m.font));
     w.text->setAlignment((m.align == board::Align::center ? Qt::AlignHCenter : Qt::AlignLeft) |
                          Qt::AlignTop);
     set_background(w.text, Qt::white, m.text_opaque);
@@ -327,7 +312,7 @@ void ThreeBoardScreen::render_essay(int j) {
     const EssayBox& m = rules_->essay_boxes[static_cast<std::size_t>(j)];
     EssayWidgets& w = essays_[static_cast<std::size_t>(j)];
     w.view->setGeometry(pix(m.rect.left), pix(m.rect.top), pix(m.rect.width), pix(m.rect.height));
-    w.view->set_background(qcolor(m.background));
+    w.view->set_background(board::to_qcolor(m.background));
     w.view->set_right_margin(m.right_margin);
     if (m.view.text != w.text || m.view.bold.offset != w.bold_offset ||
         m.view.bold.length != w.bold_length) {
@@ -347,13 +332,13 @@ void ThreeBoardScreen::render_essay(int j) {
 
 void ThreeBoardScreen::render() {
     const ThreeBoard& r = *rules_;
-    setWindowTitle(text_of(r.window_caption));
+    setWindowTitle(from_8bit(r.window_caption));
     for (int i = 0; i < kCardCount; ++i) render_card(i);
 
-    instruction_->setText(text_of(r.instruction.caption));
+    instruction_->setText(from_8bit(r.instruction.caption));
     instruction_->setVisible(r.instruction.visible);
     auto label = [](QLabel* w, const Label& m) {
-        w->setText(text_of(m.caption));
+        w->setText(from_8bit(m.caption));
         w->setVisible(m.visible);
     };
     label(level_label_, r.status.level_label);
@@ -364,7 +349,7 @@ void ThreeBoardScreen::render() {
     label(total_label_, r.status.total_label);
 
     auto button = [this](QPushButton* w, const Button& m, int width) {
-        w->setText(text_of(m.caption));
+        w->setText(from_8bit(m.caption));
         w->setGeometry(pix(m.left), pix(m.top), width, L::kButtonHeight);
         w->setEnabled(m.enabled);
         w->setVisible(m.visible);
@@ -378,7 +363,7 @@ void ThreeBoardScreen::render() {
                r.essay_buttons[static_cast<std::size_t>(j)], L::kEssayButtonWidth);
     }
     button(go_back_, r.go_back, L::kButtonWidth);
-    continue_->setText(text_of(r.bonus.continue_caption));
+    continue_->setText(from_8bit(r.bonus.continue_caption));
     continue_->setVisible(r.bonus.continue_visible);
     set_clickable(continue_, true);
 
@@ -394,9 +379,9 @@ void ThreeBoardScreen::render() {
 
     const board::BonusQuestion& q = r.bonus;
     zany_label_->setVisible(q.heading_visible);
-    zany_q_->setText(text_of(q.question));
+    zany_q_->setText(from_8bit(q.question));
     zany_q_->setVisible(q.question_visible);
-    zany_e_->setText(text_of(q.answer_text));
+    zany_e_->setText(from_8bit(q.answer_text));
     zany_e_->setVisible(q.answer_visible);
     circle_->move(pix(q.circle.left), pix(q.circle.top));
     circle_->setVisible(q.circle.visible);
@@ -406,7 +391,7 @@ void ThreeBoardScreen::render() {
         // The design puts the reward at the lower edge of the window, where it would not be
         // seen; it grows here from the top of the status bar upwards, centred, clear of the
         // answer cards and beneath the essay boxes of a review that may already show.
-        reward_->setText(text_of(q.reward.caption));
+        reward_->setText(from_8bit(q.reward.caption));
         reward_->setFont(design_font("Arial", q.reward.font_points, true));
         reward_->adjustSize();
         reward_->move((L::kClientWidth - reward_->width()) / 2,
