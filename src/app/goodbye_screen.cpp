@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "app/cues.h"
-#include "app/missing_note.h"
+#include "ui/missing_note.h"
 #include "app/session.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"

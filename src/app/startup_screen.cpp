@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/missing_note.h"
+#include "ui/missing_note.h"
 #include "content/content_tables.h"
 #include "ui/asset_names.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/menu_bar.h"
-#include "app/missing_note.h"
+#include "ui/missing_note.h"
 #include "app/session.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"

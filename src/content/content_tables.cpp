@@ -8,7 +8,7 @@ const std::string kEmpty;
 
 ContentTables::ContentTables() = default;
 
-int ContentTables::era_size(int era) const {
+int ContentTables::era_size(int era) {
     switch (era) {
         case 1:
             return 12;
@@ -21,7 +21,7 @@ int ContentTables::era_size(int era) const {
     }
 }
 
-int ContentTables::era_of(int president) const {
+int ContentTables::era_of(int president) {
     if (president >= 1 && president <= 12) return 1;
     if (president >= 13 && president <= 24) return 2;
     if (president >= 25 && president <= 41) return 3;

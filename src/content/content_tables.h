@@ -37,9 +37,9 @@ class ContentTables {
     int president_count() const { return kPresidentCount; }
     int era_count() const { return kEraCount; }
     // 12, 12, 17 for eras 1..3; 0 otherwise.
-    int era_size(int era) const;
+    static int era_size(int era);
     // Records 1-12 are era 1, 13-24 era 2, 25-41 era 3; 0 for any other number.
-    int era_of(int president) const;
+    static int era_of(int president);
 
     const std::string& president_name(int president) const;
     int clue_count(int president) const;

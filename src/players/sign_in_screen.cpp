@@ -8,6 +8,7 @@
 
 #include "ui/asset_names.h"
 #include "ui/controls.h"
+#include "ui/missing_note.h"
 
 namespace gm {
 
@@ -91,17 +92,7 @@ SignInScreen::SignInScreen(Context& ctx) : ScreenWindow(ctx, screens::sign_in), 
     exit->setObjectName("exit_command");
     exit->setGeometry(px(9720), px(7080), px(735), px(375));
 
-    if (!missing.isEmpty()) {
-        auto* note = make_label(client(), "Missing picture file: " + missing.join(", "),
-                                design_font("Arial", 9, true), Qt::white, false);
-        note->setObjectName("missing_files_label");
-        QPalette pal = note->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        note->setPalette(pal);
-        note->setWordWrap(false);
-        note->adjustSize();
-        note->move(4, client()->height() - note->height() - 4);
-    }
+    show_missing_files(client(), missing);
 
     // Load handler: pointers, position, the known players in list order.
     ok_->setCursor(hand_cursor());

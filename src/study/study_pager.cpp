@@ -12,16 +12,8 @@ bool is_era(int subject_choice) {
 }  // namespace
 
 int study_page_count(int subject_choice) {
-    switch (subject_choice) {
-        case 1:
-            return 12;
-        case 2:
-            return 12;
-        case 3:
-            return 17;
-        default:
-            return 41;
-    }
+    return is_era(subject_choice) ? ContentTables::era_size(subject_choice)
+                                  : ContentTables::kPresidentCount;
 }
 
 int study_president(const ContentTables& tables, int subject_choice, int page) {

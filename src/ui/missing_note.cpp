@@ -1,4 +1,4 @@
-#include "app/missing_note.h"
+#include "ui/missing_note.h"
 
 #include <QLabel>
 #include <QWidget>
