@@ -25,7 +25,7 @@ std::string player(int i) {
 }
 
 class BigHistory {
-  public:
+public:
     BigHistory() {
         dir_ = fs::temp_directory_path() / ("gm_bench_history_" + std::to_string(::getpid()));
         fs::create_directories(dir_);
@@ -52,7 +52,7 @@ class BigHistory {
     const std::string& path() const { return path_; }
     std::int64_t bytes() const { return bytes_; }
 
-  private:
+private:
     fs::path dir_;
     std::string path_;
     std::int64_t bytes_ = 0;

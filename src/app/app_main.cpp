@@ -45,7 +45,8 @@ int run_gavelmoor(int argc, char** argv) {
     SeededRandom random;
     QtDialogs dialogs;
     QtScheduler scheduler;
-    const std::string data_dir = find_data_dir(QCoreApplication::applicationDirPath().toStdString());
+    const std::string data_dir =
+        find_data_dir(QCoreApplication::applicationDirPath().toStdString());
     QtSound sound(data_dir);
     Session session;
     ScreenFlow flow(scheduler);

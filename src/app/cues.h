@@ -19,8 +19,8 @@ inline constexpr const char* applause = "5applaus.wav";
 inline constexpr std::array<const char*, 5> praise = {"tada.wav", "good.wav", "excellent.wav",
                                                       "yes2.wav", "greatjob.wav"};
 // Every cue file the program may play.
-inline constexpr std::array<const char*, 9> all = {"DRUMROLL.wav", "Musica.wav", "M_Error.wav",
-                                                   "tada.wav",     "good.wav",   "excellent.wav",
+inline constexpr std::array<const char*, 9> all = {"DRUMROLL.wav", "Musica.wav",   "M_Error.wav",
+                                                   "tada.wav",     "good.wav",     "excellent.wav",
                                                    "yes2.wav",     "greatjob.wav", "5applaus.wav"};
 }  // namespace cues
 

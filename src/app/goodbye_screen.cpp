@@ -3,10 +3,10 @@
 #include <QPushButton>
 
 #include "app/cues.h"
-#include "ui/missing_note.h"
 #include "app/session.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
+#include "ui/missing_note.h"
 
 namespace gm {
 

@@ -8,7 +8,7 @@ namespace gm {
 
 class GoodbyeForm final : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     explicit GoodbyeForm(Context& ctx);
 };
 

@@ -26,14 +26,14 @@ inline constexpr std::array<HelpTopic, 4> kHelpTopics = {{
 
 class DefinitionsForm final : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     explicit DefinitionsForm(Context& ctx);
 
     RichTextView* explanation(int index) const {
         return explanation_[static_cast<std::size_t>(index)];
     }
 
-  private:
+private:
     std::array<RichTextView*, 4> explanation_{};
 };
 

@@ -64,7 +64,9 @@ void ScreenFlow::close(const std::string& name) {
     end_if_nothing_open();
 }
 
-bool ScreenFlow::is_open(const std::string& name) const { return open_.count(name) != 0; }
+bool ScreenFlow::is_open(const std::string& name) const {
+    return open_.count(name) != 0;
+}
 
 std::vector<std::string> ScreenFlow::open_names() const {
     std::vector<std::string> names;

@@ -40,9 +40,9 @@ public:
 
 // What closing a screen does besides taking it down.
 enum class CloseRule {
-    quiet,                    // startup, welcome and help: no close handler
-    goodbye_unless_reloading, // sign-in, boards, study, IQ test, summary
-    ends_program,             // the goodbye screen
+    quiet,                     // startup, welcome and help: no close handler
+    goodbye_unless_reloading,  // sign-in, boards, study, IQ test, summary
+    ends_program,              // the goodbye screen
 };
 
 class ScreenFlow {

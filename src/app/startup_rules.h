@@ -48,7 +48,7 @@ Rgb fade_color(int k);
 
 // The splash: one tick every 100 ms from the moment the screen exists.
 class SplashTimeline {
-  public:
+public:
     static constexpr int kTickMs = 100;
     static constexpr int kDrumRollTick = 1;
     static constexpr int kMakerFadeLastTick = 11;
@@ -76,7 +76,7 @@ class SplashTimeline {
     Rgb title_color{255, 255, 0};
     Rgb title_shadow_color{0, 0, 0};
 
-  private:
+private:
     bool hand_over();
 
     Sound& sound_;

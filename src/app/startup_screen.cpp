@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "ui/missing_note.h"
 #include "content/content_tables.h"
 #include "ui/asset_names.h"
+#include "ui/missing_note.h"
 
 namespace gm {
 

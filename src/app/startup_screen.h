@@ -13,7 +13,7 @@ namespace gm {
 
 class StartupForm final : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     // Runs the load; the splash timer starts when it is done.
     explicit StartupForm(Context& ctx);
 
@@ -21,10 +21,10 @@ class StartupForm final : public ScreenWindow {
     // One timer tick (the timer calls it; tests may too).
     void tick();
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     void render();
     void hand_over();
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "app/menu_bar.h"
-#include "ui/missing_note.h"
 #include "app/session.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
+#include "ui/missing_note.h"
 
 namespace gm {
 

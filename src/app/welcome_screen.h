@@ -8,10 +8,10 @@ namespace gm {
 
 class WelcomeForm final : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     explicit WelcomeForm(Context& ctx);
 
-  private:
+private:
     // Every mode starts with the last era (subject 3), not with all presidents.
     void start_mode(int level);
 };

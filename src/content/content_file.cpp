@@ -11,7 +11,7 @@ namespace {
 
 // Reads comma- and line-separated fields, double-quoted fields taken whole.
 class FieldReader {
-  public:
+public:
     explicit FieldReader(std::string_view text) : t_(text) {}
     bool at_end() const { return pos_ >= t_.size(); }
 
@@ -33,7 +33,7 @@ class FieldReader {
         return field;
     }
 
-  private:
+private:
     static bool is_separator(char c) { return c == ',' || c == '\r' || c == '\n'; }
     void skip_separator() {
         if (pos_ >= t_.size()) return;

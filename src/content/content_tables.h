@@ -12,9 +12,9 @@
 namespace gm {
 
 struct ClueLine {
-    std::string text;  // semicolons already turned into commas
-    int code_1 = 0;    // paragraph of the essay that states the clue
-    int code_2 = 0;    // sentence within that paragraph
+    std::string text;      // semicolons already turned into commas
+    int code_1 = 0;        // paragraph of the essay that states the clue
+    int code_2 = 0;        // sentence within that paragraph
     int field_length = 0;  // characters of the line as read, codes included
 };
 
@@ -28,7 +28,7 @@ struct PresidentRecord {
 };
 
 class ContentTables {
-  public:
+public:
     static constexpr int kPresidentCount = 41;
     static constexpr int kEraCount = 3;
 
@@ -52,7 +52,7 @@ class ContentTables {
     // Records as read, index 0 is record 0 (clue lines met before the first name).
     std::vector<PresidentRecord> records;
 
-  private:
+private:
     const PresidentRecord* record(int president) const;
     const ClueLine* line(int clue, int president) const;
 };

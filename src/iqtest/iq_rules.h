@@ -67,7 +67,7 @@ struct IqEssay {
 };
 
 class IqTest {
-  public:
+public:
     explicit IqTest(Context& ctx);
 
     // The load of a question: counts it, draws its clue and prepares the texts and essay.
@@ -98,7 +98,7 @@ class IqTest {
     const std::string& correct_line() const { return correct_line_; }
     bool reward_shown() const { return answered_ && right_; }
 
-  private:
+private:
     void draw_question();
     int draw_once();
     void prepare_essay();

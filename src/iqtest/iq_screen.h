@@ -17,7 +17,7 @@ class RichTextView;
 
 class IqScreen final : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     static constexpr int kOptionCount = 41;
 
     // The load handler: builds the next question and shows the window.
@@ -25,7 +25,7 @@ class IqScreen final : public ScreenWindow {
 
     const IqTest& rules() const { return rules_; }
 
-  private:
+private:
     void build_controls();
     void show_question();
     void click_option(int index);

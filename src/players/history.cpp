@@ -131,7 +131,7 @@ bool parse_into(std::string_view line, HistoryRecord& out) {
 }
 
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -146,7 +146,7 @@ class FileDescriptor {
         return rc == 0 ? 0 : errno;
     }
 
-  private:
+private:
     int fd_;
 };
 

@@ -31,7 +31,7 @@ std::string lower_name(const std::string& name);
 std::vector<std::string> sorted_player_list(std::vector<std::string> names);
 
 class SignInRules {
-  public:
+public:
     explicit SignInRules(Context& ctx);
 
     // The known players in list order.
@@ -51,7 +51,7 @@ class SignInRules {
     // The Exit button: the jingle, then the quit question.
     void exit();
 
-  private:
+private:
     void refuse(const char* text, const char* title);
     // Closes this screen (reloading) and opens the next: a named one, or the level's screen.
     bool leave_for(const char* next_screen);

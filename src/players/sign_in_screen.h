@@ -13,16 +13,16 @@ namespace gm {
 
 class SignInScreen final : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     explicit SignInScreen(Context& ctx);
     ~SignInScreen() override;
 
     const SignInRules& rules() const { return rules_; }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void render();
     void choose_selected();
 

@@ -21,16 +21,16 @@ class ShadowLabel;
 // A push button whose caption wraps onto more lines, as the design's narrow buttons need.
 class WrappedButton final : public QPushButton {
     Q_OBJECT
-  public:
+public:
     using QPushButton::QPushButton;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
 class SummaryScreen final : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     static constexpr int kTickMs = 500;
 
     // The load handler. With a promotion, the notice stays up for the wait and the rest of the
@@ -45,7 +45,7 @@ class SummaryScreen final : public ScreenWindow {
     // One tick of the rank animation (the timer calls it every 500 ms).
     void tick();
 
-  private:
+private:
     void build_controls();
     void show_numbers();
     void show_ranks();

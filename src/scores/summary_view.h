@@ -74,14 +74,14 @@ SummaryView build_summary_view(const Session& session, const std::vector<int>& s
 // The 500 ms rank animation of both columns: a gap runs up each column to the line below its
 // rank, then the rank's line blinks. Every line starts shown.
 class RankAnimation {
-  public:
+public:
     RankAnimation(int this_game_rank, int average_rank);
     void tick();
     bool line_visible(int line) const { return visible_[static_cast<std::size_t>(line)]; }
     std::int16_t this_game_tick() const { return this_game_tick_; }
     std::int16_t average_tick() const { return average_tick_; }
 
-  private:
+private:
     void apply(const AnimationStep& step);
     int this_game_rank_;
     int average_rank_;

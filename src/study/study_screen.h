@@ -14,13 +14,13 @@ class RichTextView;
 
 class StudyScreen final : public ScreenWindow {
     Q_OBJECT
-  public:
+public:
     // The load handler: builds the page that follows and shows the window.
     explicit StudyScreen(Context& ctx);
 
     const StudyPage& page() const { return page_; }
 
-  private:
+private:
     void build_controls();
     void show_portrait(int president);
     void show_essay(int president);

@@ -7,9 +7,15 @@ namespace gm {
 
 QFont design_font(const QString& family, double points, bool bold, bool italic) {
     QStringList families{family};
-    if (family == "Arial") families << "Liberation Sans" << "DejaVu Sans";
-    if (family == "Times New Roman") families << "Liberation Serif" << "DejaVu Serif";
-    if (family == "MS Sans Serif") families << "Liberation Sans" << "DejaVu Sans";
+    if (family == "Arial")
+        families << "Liberation Sans"
+                 << "DejaVu Sans";
+    if (family == "Times New Roman")
+        families << "Liberation Serif"
+                 << "DejaVu Serif";
+    if (family == "MS Sans Serif")
+        families << "Liberation Sans"
+                 << "DejaVu Sans";
     QFont font;
     font.setFamilies(families);
     font.setPointSizeF(points);
@@ -61,7 +67,9 @@ void Shape::paintEvent(QPaintEvent*) {
         p.drawRect(r);
 }
 
-ImageControl::ImageControl(QWidget* parent) : QLabel(parent) { setScaledContents(false); }
+ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {
+    setScaledContents(false);
+}
 
 bool ImageControl::load(const QString& path) {
     QPixmap pm(path);

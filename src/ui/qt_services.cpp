@@ -17,9 +17,15 @@ Answer QtDialogs::show(const MessageBox& box) {
     text.replace('\r', '\n');
     mb.setText(text);
     switch (box.icon) {
-        case Icon::information: mb.setIcon(QMessageBox::Information); break;
-        case Icon::question: mb.setIcon(QMessageBox::Question); break;
-        case Icon::exclamation: mb.setIcon(QMessageBox::Warning); break;
+        case Icon::information:
+            mb.setIcon(QMessageBox::Information);
+            break;
+        case Icon::question:
+            mb.setIcon(QMessageBox::Question);
+            break;
+        case Icon::exclamation:
+            mb.setIcon(QMessageBox::Warning);
+            break;
     }
     if (box.buttons == Buttons::yes_no) {
         mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -49,7 +55,9 @@ void QtSound::play(const std::string& file_name) {
     effect_->play();
 }
 
-void QtSound::beep() { QApplication::beep(); }
+void QtSound::beep() {
+    QApplication::beep();
+}
 
 void QtScheduler::post(std::function<void()> work) {
     QTimer::singleShot(0, qApp, std::move(work));

@@ -26,7 +26,8 @@ bool RichTextView::load_rtf_file(const QString& path) {
         return false;
     }
     const QByteArray bytes = file.readAll();
-    set_document(rtf::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    set_document(
+        rtf::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     return true;
 }
 
@@ -73,7 +74,8 @@ void RichTextView::set_plain_text_utf8(const QString& text) {
 
 int RichTextView::document_position(int offset) const {
     // Each CR LF that starts before `offset` lost one character.
-    const auto before = std::lower_bound(collapsed_.begin(), collapsed_.end(), offset) - collapsed_.begin();
+    const auto before =
+        std::lower_bound(collapsed_.begin(), collapsed_.end(), offset) - collapsed_.begin();
     int pos = offset - static_cast<int>(before);
     const int last = std::max(0, document()->characterCount() - 1);
     return std::clamp(pos, 0, last);

@@ -1,8 +1,8 @@
 #include "ui/rtf_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -18,11 +18,16 @@ constexpr std::uint16_t kCp1252High[32] = {
 
 // Destinations whose text is never shown.
 const std::set<std::string, std::less<>> kSkipped = {
-    "info",       "stylesheet", "pict",     "header",  "footer",    "headerl", "headerr",
-    "headerf",    "footerl",    "footerr",  "footerf", "generator", "xmlnstbl", "listtable",
-    "listoverridetable", "rsidtbl", "themedata", "colorschememapping", "latentstyles",
-    "datastore",  "filetbl",    "revtbl",   "object",  "fldinst",   "footnote", "annotation",
-    "bkmkstart",  "bkmkend",      "mmathPr", "pgdsctbl"};
+    "info",         "stylesheet", "pict",
+    "header",       "footer",     "headerl",
+    "headerr",      "headerf",    "footerl",
+    "footerr",      "footerf",    "generator",
+    "xmlnstbl",     "listtable",  "listoverridetable",
+    "rsidtbl",      "themedata",  "colorschememapping",
+    "latentstyles", "datastore",  "filetbl",
+    "revtbl",       "object",     "fldinst",
+    "footnote",     "annotation", "bkmkstart",
+    "bkmkend",      "mmathPr",    "pgdsctbl"};
 
 constexpr int kMaxDepth = 256;
 
@@ -31,8 +36,8 @@ enum class Dest { text, skip, font_table, color_table };
 struct GroupState {
     CharFormat format;
     Dest dest = Dest::text;
-    int uc = 1;       // characters to skip after \uN
-    int font = -1;    // \fN inside the font table
+    int uc = 1;     // characters to skip after \uN
+    int font = -1;  // \fN inside the font table
 };
 
 class Parser {
@@ -129,16 +134,33 @@ private:
         if (!std::isalpha(static_cast<unsigned char>(c))) {
             ++pos_;
             switch (c) {
-                case '\\': emit("\\"); break;
-                case '{': emit("{"); break;
-                case '}': emit("}"); break;
-                case '~': emit("\xC2\xA0"); break;
-                case '_': emit("-"); break;
-                case '*': cur().dest = Dest::skip; break;
-                case '\'': hex_char(); break;
+                case '\\':
+                    emit("\\");
+                    break;
+                case '{':
+                    emit("{");
+                    break;
+                case '}':
+                    emit("}");
+                    break;
+                case '~':
+                    emit("\xC2\xA0");
+                    break;
+                case '_':
+                    emit("-");
+                    break;
+                case '*':
+                    cur().dest = Dest::skip;
+                    break;
+                case '\'':
+                    hex_char();
+                    break;
                 case '\r':
-                case '\n': emit("\n"); break;
-                default: break;  // \- and unknown symbols
+                case '\n':
+                    emit("\n");
+                    break;
+                default:
+                    break;  // \- and unknown symbols
             }
             return;
         }
@@ -168,7 +190,8 @@ private:
     void hex_char() {
         int value = 0;
         int n = 0;
-        while (n < 2 && pos_ < data_.size() && std::isxdigit(static_cast<unsigned char>(data_[pos_]))) {
+        while (n < 2 && pos_ < data_.size() &&
+               std::isxdigit(static_cast<unsigned char>(data_[pos_]))) {
             const char h = static_cast<char>(std::tolower(static_cast<unsigned char>(data_[pos_])));
             value = value * 16 + (h <= '9' ? h - '0' : h - 'a' + 10);
             ++pos_;
@@ -292,7 +315,8 @@ void append_utf8(std::string& out, std::uint32_t cp) {
 std::string cp1252_to_utf8(unsigned char byte) {
     std::string out;
     std::uint32_t cp = byte;
-    if (byte >= 0x80 && byte < 0xA0) cp = kCp1252High[byte - 0x80] ? kCp1252High[byte - 0x80] : 0xFFFD;
+    if (byte >= 0x80 && byte < 0xA0)
+        cp = kCp1252High[byte - 0x80] ? kCp1252High[byte - 0x80] : 0xFFFD;
     append_utf8(out, cp);
     return out;
 }
@@ -303,6 +327,8 @@ std::string Document::plain_text() const {
     return s;
 }
 
-Document parse(std::string_view data) { return Parser(data).run(); }
+Document parse(std::string_view data) {
+    return Parser(data).run();
+}
 
 }  // namespace gm::rtf

@@ -84,7 +84,8 @@ QCursor ScreenWindow::hand_cursor() {
         QImage img(QString::fromStdString(ctx_.path(assets::hand)));
         if (!img.isNull()) {
             QPixmap pm = QPixmap::fromImage(img);
-            pm.setMask(pm.createMaskFromColor(QColor(QRgb(assets::kTransparentKey)), Qt::MaskInColor));
+            pm.setMask(
+                pm.createMaskFromColor(QColor(QRgb(assets::kTransparentKey)), Qt::MaskInColor));
             hand = pm;
         }
     }
@@ -102,7 +103,9 @@ void ScreenWindow::close_for_reload() {
     ctx_.flow.close(name_);
 }
 
-void ScreenWindow::close_screen() { ctx_.flow.close(name_); }
+void ScreenWindow::close_screen() {
+    ctx_.flow.close(name_);
+}
 
 void ScreenWindow::tear_down() {
     torn_down_ = true;
@@ -127,7 +130,9 @@ void WindowHandle::display() {
     window_->activateWindow();
 }
 
-void WindowHandle::bring_to_front() { display(); }
+void WindowHandle::bring_to_front() {
+    display();
+}
 
 void WindowHandle::destroy() {
     if (window_) window_->tear_down();

@@ -41,7 +41,7 @@ enum class Icon { information, question, exclamation };
 enum class Answer { ok, yes, no };
 
 struct MessageBox {
-    std::string text;   // line breaks are single carriage returns
+    std::string text;  // line breaks are single carriage returns
     std::string title;
     Buttons buttons = Buttons::ok;
     Icon icon = Icon::information;

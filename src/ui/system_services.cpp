@@ -20,7 +20,8 @@ float SystemClock::seconds_since_midnight() {
     const auto now = std::chrono::system_clock::now();
     const std::tm tm = local_now(now);
     const auto since_epoch = now.time_since_epoch();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count() % 1000;
     return static_cast<float>(tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec) +
            static_cast<float>(ms) / 1000.0f;
 }

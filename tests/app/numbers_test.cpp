@@ -1,6 +1,7 @@
+#include "app/numbers.h"
+
 #include <gtest/gtest.h>
 
-#include "app/numbers.h"
 #include "support/fakes.h"
 
 namespace gm {
@@ -8,7 +9,7 @@ namespace {
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     const std::pair<double, int> cases[] = {
-        {86.5, 86}, {87.5, 88}, {97.5, 98}, {2.5, 2}, {-0.5, 0}, {-1.5, -2},
+        {86.5, 86}, {87.5, 88}, {97.5, 98}, {2.5, 2},   {-0.5, 0}, {-1.5, -2},
         {82.5, 82}, {83.5, 84}, {91.5, 92}, {85.1, 85}, {0.49, 0}, {-2.6, -3},
     };
     for (auto [x, want] : cases) EXPECT_EQ(round_half_even(x), want) << x;

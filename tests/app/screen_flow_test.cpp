@@ -1,8 +1,9 @@
+#include "app/screen_flow.h"
+
 #include <gtest/gtest.h>
 
 #include "app/cues.h"
 #include "app/quit.h"
-#include "app/screen_flow.h"
 #include "app/session.h"
 #include "support/fakes.h"
 
@@ -16,7 +17,9 @@ struct Log {
 
 class StandIn final : public ScreenHandle {
 public:
-    StandIn(Log& log, std::string name) : log_(log), name_(std::move(name)) { log_.events.push_back("load " + name_); }
+    StandIn(Log& log, std::string name) : log_(log), name_(std::move(name)) {
+        log_.events.push_back("load " + name_);
+    }
     void display() override { log_.events.push_back("display " + name_); }
     void bring_to_front() override { log_.events.push_back("front " + name_); }
     void destroy() override { log_.events.push_back("destroy " + name_); }
@@ -90,7 +93,8 @@ TEST_F(FlowTest, QuietScreensEndTheProgramWhenLastToClose) {
         ScreenFlow f(s);
         int ended = 0;
         f.on_end = [&] { ++ended; };
-        f.register_screen(name, CloseRule::quiet, [&] { return std::make_unique<StandIn>(log, name); });
+        f.register_screen(name, CloseRule::quiet,
+                          [&] { return std::make_unique<StandIn>(log, name); });
         f.open(name);
         f.close(name);
         s.run_pending();
@@ -123,14 +127,16 @@ TEST_F(FlowTest, UnknownLevelOpensNothingAndTheProgramEnds) {
 TEST_F(FlowTest, ScreenForLevelPicksTheBoards) {
     const std::pair<int, const char*> cases[] = {
         {-1, "pres_iq2"}, {0, "pres_ez_study"}, {1, "pres_ez"}, {2, "pres_ez"}, {3, "pres_ez"},
-        {6, "pres_ez"},   {4, "pres_tz"},       {5, "pres_tz"}, {7, "pres_tz"}, {8, ""}, {-2, ""}};
+        {6, "pres_ez"},   {4, "pres_tz"},       {5, "pres_tz"}, {7, "pres_tz"}, {8, ""},
+        {-2, ""}};
     for (auto [level, name] : cases) EXPECT_EQ(screen_for_level(level), name) << level;
 }
 
 TEST_F(FlowTest, OpeningAnOpenScreenBringsItToFront) {
     flow.open(screens::help);
     flow.open(screens::help);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"load definitions_form", "front definitions_form"}));
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"load definitions_form", "front definitions_form"}));
 }
 
 TEST_F(FlowTest, ConfirmQuitYesKeepsScreenOpenBeneathGoodbye) {

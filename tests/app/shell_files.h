@@ -11,7 +11,7 @@ namespace gm::test {
 
 // A fresh, empty folder that is removed again at the end of the test.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         static int serial = 0;
         path_ = std::filesystem::temp_directory_path() /
@@ -34,7 +34,7 @@ class TempFolder {
     }
     bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -29,7 +29,7 @@ namespace gm::test {
 
 // A play screen reduced to its menu bar; counts its loads and the clears of its counters.
 class MenuStandIn final : public ScreenWindow {
-  public:
+public:
     MenuStandIn(Context& ctx, const std::string& name, MenuBarKind kind, int& clears)
         : ScreenWindow(ctx, name) {
         ctx.flow.set_reloading(name, false);
@@ -40,7 +40,7 @@ class MenuStandIn final : public ScreenWindow {
 
 // A screen with no menu bar (help, goodbye, sign-in stand-ins).
 class PlainStandIn final : public ScreenWindow {
-  public:
+public:
     PlainStandIn(Context& ctx, const std::string& name) : ScreenWindow(ctx, name) {
         ctx.flow.set_reloading(name, false);
         set_client_size(100, 50);

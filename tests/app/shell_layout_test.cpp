@@ -19,7 +19,7 @@ namespace gm {
 namespace {
 
 class ShellLayoutTest : public test::ShellTest {
-  protected:
+protected:
     ShellLayoutTest() {
         const char* run_dir = std::getenv("GAVELMOOR_RUN_DIR");
         run_ = run_dir ? run_dir : "";

@@ -11,7 +11,7 @@ namespace {
 using test::ShellTest;
 
 class MenuBarTest : public ShellTest {
-  protected:
+protected:
     MenuBarTest() { stand_in_all(); }
 
     // Captions of the top entries, left to right.

@@ -21,7 +21,7 @@ namespace gm {
 namespace {
 
 class ShellScreensTest : public test::ShellTest {
-  protected:
+protected:
     ShellScreensTest() {
         stand_in_all();
         real<StartupForm>(screens::startup, CloseRule::quiet);

@@ -16,7 +16,7 @@ namespace gm {
 namespace {
 
 class SignInTest : public test::ShellTest {
-  protected:
+protected:
     SignInTest() {
         stand_in_all();
         real<SignInScreen>(screens::sign_in, CloseRule::goodbye_unless_reloading);

@@ -100,7 +100,7 @@ TEST(ResolutionQuestion, AskedOnlyBelow12000Twips) {
 }
 
 class StartupLoadTest : public ::testing::Test {
-  protected:
+protected:
     StartupLoadTest()
         : flow(scheduler), ctx{session, flow, clock, random, sound, dialogs, scheduler} {
         ctx.data_dir = folder.path();

@@ -49,7 +49,7 @@ std::vector<std::string> clean_lines() {
 }
 
 class ContentCheck : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("gm_content_check_" + std::to_string(::getpid()));
         fs::remove_all(dir_);

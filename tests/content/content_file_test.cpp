@@ -248,7 +248,7 @@ TEST(ContentTables, FixedEras) {
 }
 
 class ContentFolder : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("gm_content_" + std::to_string(::getpid()));
         fs::remove_all(dir_);

@@ -159,7 +159,7 @@ TEST(SplitParagraphs, NoFixedLimits) {
 }
 
 class EssayFolder : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("gm_essays_" + std::to_string(::getpid()));
         fs::remove_all(dir_);

@@ -23,7 +23,7 @@ int varied_count(int p) {
 }
 
 class IqRulesTest : public ::testing::Test {
-  protected:
+protected:
     IqRulesTest() : h(test::content_tables(varied_count)) {
         h.session.game_level = kIqTestLevel;
         h.write_essays();

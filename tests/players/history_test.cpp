@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
 class HistoryTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() /
@@ -271,7 +271,7 @@ TEST(HistoryPath, JoinsFolderAndName) {
 
 // record_finished_game: the one call every game end makes.
 class GameRecordTest : public HistoryTest {
-  protected:
+protected:
     test::ManualScheduler scheduler_;
     ScreenFlow flow_{scheduler_};
     test::ScriptedRandom random_;

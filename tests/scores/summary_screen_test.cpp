@@ -27,7 +27,7 @@ void flush_deletes() {
 }
 
 class SummaryScreenTest : public ::testing::Test {
-  protected:
+protected:
     SummaryScreenTest() : h(ContentTables{}) {
         for (const char* name : {screens::three_board, screens::six_board, screens::iq_test,
                                  screens::goodbye, screens::help})
@@ -163,7 +163,7 @@ TEST_F(SummaryScreenTest, UnsavedGameStillShowsItsScore) {
 }
 
 class PromotionTest : public SummaryScreenTest {
-  protected:
+protected:
     PromotionTest() {
         h.session.set_player_names("Ada Lovelace");
         std::vector<int> scores(10, 85);

@@ -75,7 +75,7 @@ inline std::string fixture_essay(int p) {
 
 // A temporary folder removed at the end of the test.
 class TempFolder {
-  public:
+public:
     TempFolder() {
         char pattern[] = "/tmp/gm_test_XXXXXX";
         const char* made = ::mkdtemp(pattern);
@@ -99,13 +99,13 @@ class TempFolder {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-  private:
+private:
     std::string path_;
 };
 
 // A screen that stands in for one this test does not build; counts its openings.
 class StandInScreen final : public ScreenHandle {
-  public:
+public:
     void display() override {}
     void bring_to_front() override {}
     void destroy() override {}

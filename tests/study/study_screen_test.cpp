@@ -37,7 +37,7 @@ QString plain(const std::string& crlf_text) {
 }
 
 class StudyScreenTest : public ::testing::Test {
-  protected:
+protected:
     StudyScreenTest() : h(test::content_tables([](int) { return 2; })) {
         register_study_screen(h.ctx);
         h.stand_in(screens::three_board);

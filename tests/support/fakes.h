@@ -49,7 +49,9 @@ private:
 // A small deterministic generator for tests that need many varied draws.
 class CountingRandom final : public Random {
 public:
-    void seed(double value) override { state_ = static_cast<unsigned long long>(value * 1000) + 12345; }
+    void seed(double value) override {
+        state_ = static_cast<unsigned long long>(value * 1000) + 12345;
+    }
     double next() override {
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<double>(state_ >> 11) * (1.0 / 9007199254740992.0);

@@ -72,4 +72,3 @@ TEST(Controls, TwipsConvertAtFifteenToThePixel) {
 
 }  // namespace
 }  // namespace gm
-

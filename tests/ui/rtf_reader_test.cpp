@@ -1,22 +1,23 @@
+#include "ui/rtf_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
-
-#include "ui/rtf_reader.h"
 
 namespace gm::rtf {
 namespace {
 
 TEST(RtfReader, ReadsTextParagraphsAndFormats) {
-    const Document d = parse(
-        R"({\rtf1\ansi\deff0{\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss Arial;}})"
-        R"({\colortbl ;\red255\green0\blue0;})"
-        R"({\*\generator Writer 1.0;}{\info{\title Hidden}})"
-        R"(\pard\f1\fs32\b Heading\b0\par)"
-        R"(\f0\fs24 Plain \i italic\i0  and \ul under\ulnone\tab tab\line next\par)"
-        R"(\cf1 red\cf0  caf\'e9 \u8212?dash \{braces\} back\\slash})");
+    const Document d =
+        parse(R"({\rtf1\ansi\deff0{\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss Arial;}})"
+              R"({\colortbl ;\red255\green0\blue0;})"
+              R"({\*\generator Writer 1.0;}{\info{\title Hidden}})"
+              R"(\pard\f1\fs32\b Heading\b0\par)"
+              R"(\f0\fs24 Plain \i italic\i0  and \ul under\ulnone\tab tab\line next\par)"
+              R"(\cf1 red\cf0  caf\'e9 \u8212?dash \{braces\} back\\slash})");
     EXPECT_EQ(d.plain_text(),
-              "Heading\nPlain italic and under\ttab\nnext\nred caf\xC3\xA9 \xE2\x80\x94" "dash {braces} back\\slash");
+              "Heading\nPlain italic and under\ttab\nnext\nred caf\xC3\xA9 \xE2\x80\x94"
+              "dash {braces} back\\slash");
     ASSERT_FALSE(d.runs.empty());
     EXPECT_EQ(d.runs[0].text, "Heading");
     EXPECT_TRUE(d.runs[0].format.bold);
@@ -35,7 +36,9 @@ TEST(RtfReader, ReadsTextParagraphsAndFormats) {
 
 TEST(RtfReader, UnicodeSkipCountAndGroupsRestoreFormat) {
     const Document d = parse(R"({\rtf1\uc2 a\u233\'65\'65b{\b bold}plain\uc0\u8364 x})");
-    EXPECT_EQ(d.plain_text(), "a\xC3\xA9" "bboldplain\xE2\x82\xACx");
+    EXPECT_EQ(d.plain_text(),
+              "a\xC3\xA9"
+              "bboldplain\xE2\x82\xACx");
     for (const auto& r : d.runs) EXPECT_EQ(r.format.bold, r.text == "bold") << r.text;
 }
 

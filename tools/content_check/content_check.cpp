@@ -89,7 +89,7 @@ std::string record_label(int p, const std::string& name) {
 }
 
 class Collector {
-  public:
+public:
     explicit Collector(Report& r) : r_(r) {}
     void error(const std::string& where, const std::string& message) {
         r_.findings.push_back({true, where, message});
@@ -98,7 +98,7 @@ class Collector {
         r_.findings.push_back({false, where, message});
     }
 
-  private:
+private:
     Report& r_;
 };
 

@@ -9,7 +9,9 @@
 
 namespace gm::board {
 
-inline QColor to_qcolor(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+inline QColor to_qcolor(const Rgb& c) {
+    return QColor(c.r, c.g, c.b);
+}
 QFont to_qfont(const FontStyle& f);
 
 }  // namespace gm::board

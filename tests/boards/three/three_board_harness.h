@@ -15,7 +15,7 @@
 namespace gm::test {
 
 class ThreeBoardHarness {
-  public:
+public:
     // With `scripted`, the board draws from `scripted_random` (the test scripts it, or it
     // keeps giving its fallback); otherwise from a varied deterministic generator.
     explicit ThreeBoardHarness(const std::string& name, int clues = 4, bool scripted = false)
