@@ -134,7 +134,7 @@ TEST(PortraitTable, ReadsSettingsAndKeepsDefaultsForTheRest) {
         "president 2 Other\r\n");
     ASSERT_TRUE(t.error.empty()) << t.error;
     ASSERT_EQ(t.portraits.size(), 2u);
-    const PortraitSpec& p = t.portraits[0];
+    const Sitter& p = t.portraits[0];
     EXPECT_EQ(p.name, "Test Person");
     EXPECT_EQ(p.hair, HairStyle::tousled);
     EXPECT_EQ(p.part_side, 1);
@@ -143,7 +143,7 @@ TEST(PortraitTable, ReadsSettingsAndKeepsDefaultsForTheRest) {
     // A beard without its own colour takes the hair's.
     EXPECT_FLOAT_EQ(p.beard_color.r, 0x10);
     EXPECT_FLOAT_EQ(p.beard_color.b, 0x30);
-    EXPECT_EQ(t.portraits[1].hair, PortraitSpec{}.hair);
+    EXPECT_EQ(t.portraits[1].hair, Sitter{}.hair);
 }
 
 // The table must follow the record order of the content file, or every card would carry
@@ -154,7 +154,7 @@ TEST(PortraitTable, FollowsTheRecordOrderOfTheContentFile) {
     ASSERT_EQ(t.portraits.size(), 41u);
     const ContentLoad content = load_content_file(data_dir().string());
     if (!content.ok) GTEST_SKIP() << "no content file yet: " << content.error;
-    for (const PortraitSpec& p : t.portraits)
+    for (const Sitter& p : t.portraits)
         EXPECT_EQ(p.name, content.tables.president_name(p.number)) << "record " << p.number;
 }
 
@@ -166,7 +166,7 @@ TEST(Portraits, AnyTwoDifferClearly) {
     const PortraitTable t = read_portrait_table(table_path());
     ASSERT_TRUE(t.error.empty()) << t.error;
     std::vector<Image> images;
-    for (const PortraitSpec& p : t.portraits) images.push_back(render_portrait(p));
+    for (const Sitter& p : t.portraits) images.push_back(render_portrait(p));
     for (const Image& img : images) {
         ASSERT_EQ(img.width(), kPortraitWidth);
         ASSERT_EQ(img.height(), kPortraitHeight);

@@ -64,9 +64,9 @@ GenerateResult generate_all(const std::string& folder, const std::string& portra
         result.written.push_back(name);
         return true;
     };
-    for (const PortraitSpec& spec : table.portraits)
-        if (!save("pres_" + std::to_string(spec.number) + ".bmp",
-                  encode_bmp(render_portrait(spec))))
+    for (const Sitter& sitter : table.portraits)
+        if (!save("pres_" + std::to_string(sitter.number) + ".bmp",
+                  encode_bmp(render_portrait(sitter))))
             return result;
     for (const auto& [name, paint] : design_pictures())
         if (!save(name, encode_bmp(paint()))) return result;

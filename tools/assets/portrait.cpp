@@ -32,7 +32,7 @@ struct Geo {
     }
 };
 
-Geo make_geo(const PortraitSpec& s) {
+Geo make_geo(const Sitter& s) {
     Geo g;
     // The table gives the half width in "card pixels" of a narrow head; heads are drawn
     // a fifth wider so a bust keeps life-like proportions (width about 0.75 of the height).
@@ -93,7 +93,7 @@ void hairy_fill(Canvas& cv, const Path& shape, Color base, float dx, float dy, s
 
 // ---------------------------------------------------------------- background
 
-void paint_background(Canvas& cv, const PortraitSpec& s) {
+void paint_background(Canvas& cv, const Sitter& s) {
     const Color light = lighten(s.background, 0.22f), dark = darken(s.background, 0.38f);
     const std::uint32_t seed = static_cast<std::uint32_t>(s.number) * 101u + 3u;
     cv.paint([&](float x, float y) {
@@ -107,7 +107,7 @@ void paint_background(Canvas& cv, const PortraitSpec& s) {
 
 // ---------------------------------------------------------------- hair behind the head
 
-void paint_back_hair(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_back_hair(Canvas& cv, const Sitter& s, const Geo& g) {
     const float c = g.cx, fw = g.fw;
     const std::uint32_t seed = static_cast<std::uint32_t>(s.number) * 31u + 11u;
     float drop = 0;    // how far below the nose line the hair behind the ears reaches
@@ -153,7 +153,7 @@ void paint_back_hair(Canvas& cv, const PortraitSpec& s, const Geo& g) {
 
 // ---------------------------------------------------------------- neck, coat and collar
 
-Path shoulders_path(const PortraitSpec& s, const Geo& g) {
+Path shoulders_path(const Sitter& s, const Geo& g) {
     const float c = g.cx, sw = s.build, sy = g.shoulder_y, nw = g.neck_w;
     const Path contour = {
         {c - sw - 2.5f, 102.0f},  {c - sw + 0.5f, sy + 13}, {c - sw + 6, sy + 6.5f},
@@ -163,7 +163,7 @@ Path shoulders_path(const PortraitSpec& s, const Geo& g) {
     return open_spline(contour, 6);
 }
 
-void paint_neck(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_neck(Canvas& cv, const Sitter& s, const Geo& g) {
     const float c = g.cx, nw = g.neck_w;
     const Path neck = {{c - nw, g.chin - 12},
                        {c + nw, g.chin - 12},
@@ -182,7 +182,7 @@ Path coat_opening(const Geo& g, float depth, float extra_width = 0) {
     return {{c - w, sy - 2}, {c + w, sy - 2}, {c, sy + depth}};
 }
 
-void paint_coat(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_coat(Canvas& cv, const Sitter& s, const Geo& g) {
     const Path body = shoulders_path(s, g);
     const Color coat = s.coat;
     cv.fill_with(body, [&](float x, float y) {
@@ -197,7 +197,7 @@ void paint_coat(Canvas& cv, const PortraitSpec& s, const Geo& g) {
 }
 
 // Lapels along both edges of the opening, with a notch where the collar meets them.
-void paint_lapels(Canvas& cv, const PortraitSpec& s, const Geo& g, float depth, float width) {
+void paint_lapels(Canvas& cv, const Sitter& s, const Geo& g, float depth, float width) {
     const float c = g.cx, sy = g.shoulder_y, w = g.neck_w + 1.5f;
     for (int side : {-1, 1}) {
         const float d = static_cast<float>(side);
@@ -216,7 +216,7 @@ void paint_lapels(Canvas& cv, const PortraitSpec& s, const Geo& g, float depth, 
     }
 }
 
-void paint_shirt_v(Canvas& cv, const PortraitSpec& s, const Geo& g, float depth) {
+void paint_shirt_v(Canvas& cv, const Sitter& s, const Geo& g, float depth) {
     const Path v = coat_opening(g, depth);
     cv.fill(v, s.shirt);
     cv.set_clip(v);
@@ -224,7 +224,7 @@ void paint_shirt_v(Canvas& cv, const PortraitSpec& s, const Geo& g, float depth)
     cv.clear_clip();
 }
 
-void paint_long_tie(Canvas& cv, const PortraitSpec& s, const Geo& g, float depth) {
+void paint_long_tie(Canvas& cv, const Sitter& s, const Geo& g, float depth) {
     const float c = g.cx, sy = g.shoulder_y;
     cv.set_clip(coat_opening(g, depth));
     const Path blade = {
@@ -236,7 +236,7 @@ void paint_long_tie(Canvas& cv, const PortraitSpec& s, const Geo& g, float depth
     cv.clear_clip();
 }
 
-void paint_shirt_points(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_shirt_points(Canvas& cv, const Sitter& s, const Geo& g) {
     const float c = g.cx, sy = g.shoulder_y, nw = g.neck_w;
     for (int side : {-1, 1}) {
         const float d = static_cast<float>(side);
@@ -286,7 +286,7 @@ void paint_star(Canvas& cv, float x, float y, float r, Color colour) {
 }
 
 // Parts of the collar that lie under the face (the chin overlaps them).
-void paint_clothes(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_clothes(Canvas& cv, const Sitter& s, const Geo& g) {
     const float c = g.cx, sy = g.shoulder_y, nw = g.neck_w;
     const Color white = s.shirt;
     paint_coat(cv, s, g);
@@ -502,7 +502,7 @@ void paint_clothes(Canvas& cv, const PortraitSpec& s, const Geo& g) {
 }
 
 // Parts of the collar in front of the jaw: the upright shirt points of the 1840s.
-void paint_front_collar(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_front_collar(Canvas& cv, const Sitter& s, const Geo& g) {
     if (s.collar != Collar::stock) return;
     const float c = g.cx, nw = g.neck_w;
     for (int side : {-1, 1}) {
@@ -518,7 +518,7 @@ void paint_front_collar(Canvas& cv, const PortraitSpec& s, const Geo& g) {
 
 // ---------------------------------------------------------------- face
 
-void paint_ears(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_ears(Canvas& cv, const Sitter& s, const Geo& g) {
     const float es = s.ear_size;
     const float ry = ((g.nose_y - g.eye_y) / 2 + 1.8f) * (0.75f + 0.25f * es);
     const float cy = (g.eye_y + g.nose_y) / 2 - 0.3f;
@@ -531,7 +531,7 @@ void paint_ears(Canvas& cv, const PortraitSpec& s, const Geo& g) {
     }
 }
 
-void paint_face(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_face(Canvas& cv, const Sitter& s, const Geo& g) {
     const float c = g.cx, fw = g.fw;
     const Color skin = s.skin;
     cv.fill(g.face, skin);
@@ -601,7 +601,7 @@ void paint_face(Canvas& cv, const PortraitSpec& s, const Geo& g) {
     }
 }
 
-void paint_eyes(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_eyes(Canvas& cv, const Sitter& s, const Geo& g) {
     const bool narrow = s.mouth == Mouth::grin;
     const float ry = narrow ? 0.85f : 1.1f;
     for (int side : {-1, 1}) {
@@ -622,7 +622,7 @@ void paint_eyes(Canvas& cv, const PortraitSpec& s, const Geo& g) {
     }
 }
 
-void paint_brows(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_brows(Canvas& cv, const Sitter& s, const Geo& g) {
     const bool stern = s.mouth == Mouth::stern;
     for (int side : {-1, 1}) {
         const float d = static_cast<float>(side);
@@ -637,7 +637,7 @@ void paint_brows(Canvas& cv, const PortraitSpec& s, const Geo& g) {
     }
 }
 
-void paint_nose(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_nose(Canvas& cv, const Sitter& s, const Geo& g) {
     const float c = g.cx, n = s.nose_size, y = g.nose_y;
     const Color dark = darken(s.skin, 0.4f);
     const float wing = s.nose == Nose::broad || s.nose == Nose::bulbous ? 1.25f : 1.0f;
@@ -665,7 +665,7 @@ void paint_nose(Canvas& cv, const PortraitSpec& s, const Geo& g) {
     }
 }
 
-void paint_mouth(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_mouth(Canvas& cv, const Sitter& s, const Geo& g) {
     const float c = g.cx, y = g.mouth_y;
     const Color lips = mix(s.skin, hex(0xa8504a), 0.45f);
     const Color seam = hex(0x5a2c26);
@@ -743,7 +743,7 @@ void paint_mouth(Canvas& cv, const PortraitSpec& s, const Geo& g) {
 
 // ---------------------------------------------------------------- facial hair
 
-void paint_beard(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_beard(Canvas& cv, const Sitter& s, const Geo& g) {
     if (s.beard == Beard::none) return;
     const float c = g.cx, fw = g.fw, L = s.beard_length, my = g.mouth_y;
     const std::uint32_t seed = static_cast<std::uint32_t>(s.number) * 17u + 5u;
@@ -781,7 +781,7 @@ void paint_beard(Canvas& cv, const PortraitSpec& s, const Geo& g) {
     cv.clear_clip();
 }
 
-void paint_whiskers(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_whiskers(Canvas& cv, const Sitter& s, const Geo& g) {
     if (s.whiskers == Whiskers::none) return;
     const float c = g.cx, fw = g.fw, b = s.whisker_bulk;
     const std::uint32_t seed = static_cast<std::uint32_t>(s.number) * 13u + 9u;
@@ -810,7 +810,7 @@ void paint_whiskers(Canvas& cv, const PortraitSpec& s, const Geo& g) {
     }
 }
 
-void paint_moustache(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_moustache(Canvas& cv, const Sitter& s, const Geo& g) {
     if (s.moustache == Moustache::none) return;
     const float c = g.cx, n = g.nose_y, y = g.mouth_y;
     Path right;
@@ -896,14 +896,14 @@ Path hair_cap(const Geo& g, const CapShape& k) {
     return p;
 }
 
-void shade_hair(Canvas& cv, const Path& shape, const PortraitSpec& s, const Geo& g) {
+void shade_hair(Canvas& cv, const Path& shape, const Sitter& s, const Geo& g) {
     cv.set_clip(shape);
     cv.glow(g.cx - 4, g.top + 1, g.fw * 0.8f, 6, lighten(s.hair_color, 0.35f), 0.4f);
     cv.glow(g.cx + g.fw + 2, g.eye_y - 4, 5, 9, darken(s.hair_color, 0.35f), 0.45f);
     cv.clear_clip();
 }
 
-void paint_side_tufts(Canvas& cv, const PortraitSpec& s, const Geo& g, float volume, float top_off,
+void paint_side_tufts(Canvas& cv, const Sitter& s, const Geo& g, float volume, float top_off,
                       std::uint32_t seed) {
     const float c = g.cx, fw = g.fw;
     for (int side : {-1, 1}) {
@@ -921,7 +921,7 @@ void paint_side_tufts(Canvas& cv, const PortraitSpec& s, const Geo& g, float vol
 }
 
 // Strands that show which way the hair is combed, clipped to the hair.
-void paint_comb_lines(Canvas& cv, const Path& cap, const PortraitSpec& s, const Geo& g,
+void paint_comb_lines(Canvas& cv, const Path& cap, const Sitter& s, const Geo& g,
                       const CapShape& k) {
     const float c = g.cx, fw = g.fw, hl = g.top + k.hairline * g.H;
     const float part = static_cast<float>(s.part_side);
@@ -966,7 +966,7 @@ void paint_comb_lines(Canvas& cv, const Path& cap, const PortraitSpec& s, const 
     cv.clear_clip();
 }
 
-void paint_hair(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_hair(Canvas& cv, const Sitter& s, const Geo& g) {
     const std::uint32_t seed = static_cast<std::uint32_t>(s.number) * 29u + 3u;
     const float c = g.cx, fw = g.fw, v = s.hair_volume;
     const float part = static_cast<float>(s.part_side);
@@ -1183,7 +1183,7 @@ void paint_hair(Canvas& cv, const PortraitSpec& s, const Geo& g) {
 
 // ---------------------------------------------------------------- glasses and props
 
-void paint_glasses(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_glasses(Canvas& cv, const Sitter& s, const Geo& g) {
     if (s.glasses == Glasses::none) return;
     const bool round = s.glasses == Glasses::round;
     const float rx = round ? 2.9f : 2.7f, ry = round ? 2.9f : 2.1f;
@@ -1214,7 +1214,7 @@ void paint_glasses(Canvas& cv, const PortraitSpec& s, const Geo& g) {
                   0.35f, hex(0x101010), 0.8f);
 }
 
-void paint_props(Canvas& cv, const PortraitSpec& s, const Geo& g) {
+void paint_props(Canvas& cv, const Sitter& s, const Geo& g) {
     const float c = g.cx, y = g.mouth_y;
     if (s.cigarette_holder) {
         cv.stroke({{c + 3.5f, y + 0.2f}, {c + 19.5f, y - 11.0f}}, 0.85f, hex(0x151515));
@@ -1238,7 +1238,7 @@ void paint_props(Canvas& cv, const PortraitSpec& s, const Geo& g) {
 
 }  // namespace
 
-Image render_portrait(const PortraitSpec& s) {
+Image render_portrait(const Sitter& s) {
     Canvas cv(kPortraitWidth, kPortraitHeight, 4);
     const Geo g = make_geo(s);
     paint_background(cv, s);

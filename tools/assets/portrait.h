@@ -54,7 +54,8 @@ enum class Collar {
 enum class Mouth { neutral, stern, smile, grin, pursed };
 enum class Nose { straight, long_nose, ski, bulbous, broad };
 
-struct PortraitSpec {
+// One portrait's sitter: his record number and the features the painter draws.
+struct Sitter {
     int number = 0;
     std::string name;  // for the table and messages only; never drawn
 
@@ -111,8 +112,8 @@ struct PortraitSpec {
 };
 
 struct PortraitTable {
-    std::vector<PortraitSpec> portraits;  // in record order 1, 2, ...
-    std::string error;                    // empty when the table read cleanly
+    std::vector<Sitter> portraits;  // in record order 1, 2, ...
+    std::string error;              // empty when the table read cleanly
 };
 
 // Reads the table text. Any unknown key, style or malformed value is an error naming the
@@ -120,6 +121,6 @@ struct PortraitTable {
 PortraitTable parse_portrait_table(const std::string& text);
 PortraitTable read_portrait_table(const std::string& path);
 
-Image render_portrait(const PortraitSpec& spec);
+Image render_portrait(const Sitter& sitter);
 
 }  // namespace gm::assetgen

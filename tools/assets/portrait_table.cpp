@@ -74,7 +74,7 @@ public:
         return true;
     }
 
-    bool apply(const Line& l, PortraitSpec& p);
+    bool apply(const Line& l, Sitter& p);
 
 private:
     PortraitTable& table_;
@@ -128,7 +128,7 @@ const std::map<std::string, Nose> kNose = {{"straight", Nose::straight},
 const std::map<std::string, float> kBuild = {
     {"slim", 34.0f}, {"normal", 38.0f}, {"broad", 41.0f}, {"heavy", 44.0f}};
 
-bool Reader::apply(const Line& l, PortraitSpec& p) {
+bool Reader::apply(const Line& l, Sitter& p) {
     const std::string first = l.words.empty() ? std::string() : l.words[0];
     if (l.words.size() > 1) return fail(l, "too many values for " + l.key);
     auto num = [&](float lo, float hi, float& out) {
@@ -252,7 +252,7 @@ PortraitTable parse_portrait_table(const std::string& text) {
     std::istringstream in(text);
     std::string raw;
     int line_number = 0;
-    PortraitSpec* current = nullptr;
+    Sitter* current = nullptr;
     while (std::getline(in, raw)) {
         ++line_number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -281,11 +281,11 @@ PortraitTable parse_portrait_table(const std::string& text) {
                 reader.fail(line, "expected 'president " + std::to_string(expected) + " <name>'");
                 return table;
             }
-            PortraitSpec spec;
-            spec.number = static_cast<int>(n);
+            Sitter sitter;
+            sitter.number = static_cast<int>(n);
             for (std::size_t i = 1; i < line.words.size(); ++i)
-                spec.name += (i > 1 ? " " : "") + line.words[i];
-            table.portraits.push_back(spec);
+                sitter.name += (i > 1 ? " " : "") + line.words[i];
+            table.portraits.push_back(sitter);
             current = &table.portraits.back();
             continue;
         }
@@ -295,7 +295,7 @@ PortraitTable parse_portrait_table(const std::string& text) {
         }
         if (!reader.apply(line, *current)) return table;
     }
-    for (PortraitSpec& p : table.portraits) {
+    for (Sitter& p : table.portraits) {
         if (!p.brow_color_set) p.brow_color = darken(p.hair_color, 0.15f);
         if (!p.beard_color_set) p.beard_color = p.hair_color;
     }
