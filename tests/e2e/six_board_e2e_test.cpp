@@ -21,20 +21,12 @@
 #include "content/content_file.h"
 #include "players/history.h"
 #include "support/fakes.h"
+#include "support/run_folder.h"
 
 namespace gm::six {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Stands in for the score summary: records that it was opened.
-class SummaryStandIn final : public ScreenHandle {
-public:
-    explicit SummaryStandIn(int& opened) { ++opened; }
-    void display() override {}
-    void bring_to_front() override {}
-    void destroy() override {}
-};
 
 // The real content when the run folder holds it, the fixture otherwise; either way in a
 // fresh folder that also receives the score history.
@@ -43,17 +35,7 @@ fs::path prepare_folder() {
         fs::temp_directory_path() / ("gavelmoor_six_e2e_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const char* run = std::getenv("GAVELMOOR_RUN_DIR");
-    if (run && fs::exists(fs::path(run) / kContentFileName)) {
-        for (const auto& entry : fs::directory_iterator(run)) {
-            const std::string name = entry.path().filename().string();
-            const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() &&
-                (ext == ".bmp" || (ext == ".txt" && name != kHistoryFileName)))
-                fs::copy_file(entry.path(), dir / name);
-        }
-        return dir;
-    }
+    if (test::copy_run_folder_content(dir)) return dir;
     std::ofstream(dir / kContentFileName, std::ios::binary) << test::six_fixture_content_file();
     for (int p = 1; p <= 41; ++p)
         std::ofstream(dir / ("presidents_" + std::to_string(p) + ".txt"), std::ios::binary)
@@ -85,8 +67,9 @@ protected:
         session.set_start_values();
         session.set_player_names("E2E Player");
         register_six_board_screen(ctx);
-        flow.register_screen(screens::summary, CloseRule::quiet,
-                             [this] { return std::make_unique<SummaryStandIn>(summary_opened); });
+        flow.register_screen(screens::summary, CloseRule::quiet, [this] {
+            return std::make_unique<test::CountingStandIn>(summary_opened);
+        });
     }
     void TearDown() override {
         flow.end_program();

@@ -19,6 +19,7 @@
 #include "content/content_file.h"
 #include "players/history.h"
 #include "support/fakes.h"
+#include "support/run_folder.h"
 #include "ui/controls.h"
 #include "ui/rich_text_view.h"
 
@@ -27,32 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Stands in for a screen the board opens: counts its openings.
-class StandIn final : public ScreenHandle {
-public:
-    explicit StandIn(int& opened) { ++opened; }
-    void display() override {}
-    void bring_to_front() override {}
-    void destroy() override {}
-};
-
 // The real content when the run folder holds it, generated content otherwise; either way in
 // a fresh folder that also receives the score history.
 fs::path prepare_folder(bool& real_content) {
     const fs::path dir = test::fresh_folder("three_e2e");
-    const char* run = std::getenv("GAVELMOOR_RUN_DIR");
-    real_content = run && fs::exists(fs::path(run) / kContentFileName);
-    if (real_content) {
-        for (const auto& entry : fs::directory_iterator(run)) {
-            const std::string name = entry.path().filename().string();
-            const std::string ext = entry.path().extension().string();
-            if (entry.is_regular_file() &&
-                (ext == ".bmp" || (ext == ".txt" && name != kHistoryFileName)))
-                fs::copy_file(entry.path(), dir / name);
-        }
-    } else {
-        test::write_fixture_data(dir);
-    }
+    real_content = test::copy_run_folder_content(dir);
+    if (!real_content) test::write_fixture_data(dir);
     return dir;
 }
 
@@ -69,9 +50,9 @@ protected:
         session.sound_on = true;
         register_three_board_screen(ctx);
         flow.register_screen(screens::summary, CloseRule::goodbye_unless_reloading,
-                             [this] { return std::make_unique<StandIn>(summaries); });
+                             [this] { return std::make_unique<test::CountingStandIn>(summaries); });
         flow.register_screen(screens::goodbye, CloseRule::ends_program,
-                             [this] { return std::make_unique<StandIn>(goodbyes); });
+                             [this] { return std::make_unique<test::CountingStandIn>(goodbyes); });
     }
     void TearDown() override {
         flow.end_program();
