@@ -299,7 +299,7 @@ void SixScreen::render() {
 void SixScreen::render_card(int i) {
     const SixView& v = rules_->view();
     const board::Card& c = v.cards[static_cast<std::size_t>(i)];
-    CardControls& w = cards_[static_cast<std::size_t>(i)];
+    board::CardWidgets& w = cards_[static_cast<std::size_t>(i)];
 
     w.frame->setGeometry(to_qrect(c.frame_rect));
     w.frame->set_line_width(c.frame.line_width);
@@ -321,11 +321,7 @@ void SixScreen::render_card(int i) {
     text->setGeometry(to_qrect(c.text_rect));
     text->setVisible(c.text_visible);
 
-    if (c.picture != w.shown_picture) {
-        w.picture->set_picture(c.picture > 0 ? board::portrait(ctx().data_dir, c.picture)
-                                             : QPixmap());
-        w.shown_picture = c.picture;
-    }
+    board::show_card_portrait(w, ctx().data_dir, c.picture);
     w.picture->move(pixels(c.picture_left), pixels(c.picture_top));
     w.picture->setVisible(c.picture_visible && c.picture > 0);
 

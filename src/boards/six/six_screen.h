@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "boards/shared/card_widgets.h"
 #include "boards/six/six_board.h"
 #include "ui/controls.h"
 #include "ui/rich_text_view.h"
@@ -43,16 +44,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    struct CardControls {
-        Shape* frame = nullptr;
-        Shape* border = nullptr;
-        QLabel* panel = nullptr;
-        ClickLabel* text = nullptr;
-        ImageControl* picture = nullptr;
-        int shown_picture = -1;
-        int clickable = -1;  // last pointer given: -1 none yet, 0 no-drop, 1 hand
-    };
-
     void build_cards();
     void build_labels();
     void build_buttons();
@@ -71,7 +62,7 @@ private:
     void after_event();
 
     std::unique_ptr<SixBoard> rules_;
-    std::array<CardControls, kSlots> cards_{};
+    std::array<board::CardWidgets, kSlots> cards_{};
     QLabel* instruction_ = nullptr;
     QLabel* status_bar_ = nullptr;
     std::array<QLabel*, 6> status_{};  // level, round, average, time bonus, score, total

@@ -77,7 +77,7 @@ ThreeBoardScreen::~ThreeBoardScreen() = default;
 void ThreeBoardScreen::build_controls() {
     QWidget* c = client();
     for (int i = 0; i < kCardCount; ++i) {
-        CardWidgets& w = cards_[static_cast<std::size_t>(i)];
+        board::CardWidgets& w = cards_[static_cast<std::size_t>(i)];
         w.frame = new Shape(c);
         w.frame->setObjectName(QString("Shape1_%1").arg(i));
         w.border = new Shape(c);
@@ -89,10 +89,10 @@ void ThreeBoardScreen::build_controls() {
         w.text = new ClickLabel(c);
         w.text->setObjectName(QString("capsule_title_%1").arg(i));
         w.text->setWordWrap(true);
-        w.image = new ImageControl(c);
-        w.image->setObjectName(QString("Image1_%1").arg(i));
+        w.picture = new ImageControl(c);
+        w.picture->setObjectName(QString("Image1_%1").arg(i));
         connect(w.text, &ClickLabel::clicked, this, [this, i] { card_clicked(i); });
-        connect(w.image, &ImageControl::clicked, this, [this, i] { card_clicked(i); });
+        connect(w.picture, &ImageControl::clicked, this, [this, i] { card_clicked(i); });
     }
 
     instruction_ = make_label(c, "", design_font("Arial", 15.75, true, true));
@@ -267,7 +267,7 @@ void ThreeBoardScreen::play_again_clicked() {
 
 void ThreeBoardScreen::render_card(int i) {
     const board::Card& m = rules_->cards[static_cast<std::size_t>(i)];
-    CardWidgets& w = cards_[static_cast<std::size_t>(i)];
+    board::CardWidgets& w = cards_[static_cast<std::size_t>(i)];
 
     w.frame->setGeometry(pix(m.frame_rect.left), pix(m.frame_rect.top), pix(m.frame_rect.width),
                          pix(m.frame_rect.height));
@@ -295,17 +295,11 @@ void ThreeBoardScreen::render_card(int i) {
     w.text->setVisible(m.text_visible);
     set_clickable(w.text, m.clickable);
 
-    if (m.picture != w.shown_president) {
-        if (m.picture > 0)
-            w.image->set_picture(board::portrait(ctx().data_dir, m.picture));
-        else
-            w.image->set_picture(QPixmap());
-        w.shown_president = m.picture;
-    }
-    if (!w.image->has_picture()) w.image->resize(board::kPortraitWidth, board::kPortraitHeight);
-    w.image->move(pix(m.picture_left), pix(m.picture_top));
-    w.image->setVisible(m.picture_visible && m.picture > 0);
-    set_clickable(w.image, m.clickable);
+    board::show_card_portrait(w, ctx().data_dir, m.picture);
+    if (!w.picture->has_picture()) w.picture->resize(board::kPortraitWidth, board::kPortraitHeight);
+    w.picture->move(pix(m.picture_left), pix(m.picture_top));
+    w.picture->setVisible(m.picture_visible && m.picture > 0);
+    set_clickable(w.picture, m.clickable);
 }
 
 void ThreeBoardScreen::render_essay(int j) {
@@ -409,7 +403,7 @@ void ThreeBoardScreen::stack_controls() {
     for (auto& w : cards_) w.border->raise();
     for (auto& w : cards_) w.panel->raise();
     for (auto& w : cards_) w.text->raise();
-    for (auto& w : cards_) w.image->raise();
+    for (auto& w : cards_) w.picture->raise();
     instruction_->raise();
     zany_label_->raise();
     zany_q_->raise();

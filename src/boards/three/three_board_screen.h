@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "boards/shared/card_widgets.h"
 #include "boards/three/three_board.h"
 #include "ui/screen_window.h"
 
@@ -41,14 +42,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    struct CardWidgets {
-        Shape* frame = nullptr;
-        Shape* border = nullptr;
-        QLabel* panel = nullptr;
-        ClickLabel* text = nullptr;
-        ImageControl* image = nullptr;
-        int shown_president = -1;
-    };
     struct EssayWidgets {
         RichTextView* view = nullptr;
         std::string text;
@@ -68,7 +61,7 @@ private:
     std::unique_ptr<ThreeBoard> rules_;
     QTimer timer1_;
     QTimer timer2_;
-    std::array<CardWidgets, kCardCount> cards_{};
+    std::array<board::CardWidgets, kCardCount> cards_{};
     std::array<EssayWidgets, 3> essays_{};
     QLabel* instruction_ = nullptr;
     QLabel* status_bar_ = nullptr;
