@@ -9,11 +9,19 @@ BUILD_TYPE ?= RelWithDebInfo
 endif
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
+# ccache, when the machine has it, makes rebuilds and builds of other checkouts cheap;
+# paths are taken relative to this folder so that checkouts share one cache.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+ifneq ($(CCACHE),)
+export CCACHE_BASEDIR := $(CURDIR)
+LAUNCHER := -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)
+endif
+
 # Debian 12 packages the build, the tests and the game need.
 PACKAGES = cmake make g++ pkg-config \
            qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
-           fonts-liberation fonts-liberation2 fonts-dejavu-core
+           fonts-liberation fonts-liberation2 fonts-dejavu-core ccache
 
 .PHONY: all deps configure build run test bench clean
 
@@ -30,7 +38,7 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DGAVELMOOR_SANITIZE=$(SANITIZE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DGAVELMOOR_SANITIZE=$(SANITIZE) $(LAUNCHER)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
