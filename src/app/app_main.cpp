@@ -4,26 +4,28 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/context.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
+#include "app/program_state.h"
 #include "app/shell_screens.h"
-#include "boards/six/six_screen.h"
-#include "boards/three/three_board_screen.h"
+#include "boards/shared/board_screen.h"
+#include "boards/six/six_board.h"
+#include "boards/three/three_board.h"
+#include "core/context.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
+#include "core/system_services.h"
 #include "iqtest/iq_screen.h"
 #include "scores/summary_screen.h"
 #include "study/study_screen.h"
 #include "ui/qt_services.h"
-#include "ui/system_services.h"
 
 namespace gm {
 
-void register_all_screens(Context& ctx) {
+void register_all_screens(Context& ctx, ProgramState& state) {
     register_shell_screens(ctx);
-    register_three_board_screen(ctx);
-    six::register_six_board_screen(ctx);
+    register_board_screen(ctx, three::description(), state.three_board, MenuBarKind::three_board);
+    register_board_screen(ctx, six::description(), state.six_board, MenuBarKind::six_board);
     register_study_screen(ctx);
-    register_iq_test_screen(ctx);
+    register_iq_test_screen(ctx, state.iq_test);
     register_summary_screen(ctx);
 }
 
@@ -49,12 +51,13 @@ int run_gavelmoor(int argc, char** argv) {
         find_data_dir(QCoreApplication::applicationDirPath().toStdString());
     QtSound sound(data_dir);
     Session session;
+    ProgramState state;
     ScreenFlow flow(scheduler);
     Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
     ctx.data_dir = data_dir;
     flow.on_end = [] { QCoreApplication::exit(0); };
 
-    register_all_screens(ctx);
+    register_all_screens(ctx, state);
     flow.open_and_display(screens::startup);
     if (flow.ended()) return 0;
     return QApplication::exec();

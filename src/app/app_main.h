@@ -5,9 +5,10 @@
 namespace gm {
 
 struct Context;
+struct ProgramState;
 
-// Registers every screen of the game with the context's flow.
-void register_all_screens(Context& ctx);
+// Registers every screen of the game with the context's flow; `state` outlives the flow.
+void register_all_screens(Context& ctx, ProgramState& state);
 
 // The folder the game reads its files from: the current folder when it holds the
 // content file, otherwise the folder of the program.

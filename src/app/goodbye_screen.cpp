@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "app/cues.h"
-#include "app/session.h"
+#include "core/cues.h"
+#include "core/session.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
 #include "ui/missing_note.h"

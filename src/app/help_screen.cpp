@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/cues.h"
-#include "app/session.h"
+#include "core/cues.h"
+#include "core/services.h"
+#include "core/session.h"
 #include "ui/controls.h"
 #include "ui/rich_text_view.h"
-#include "ui/services.h"
 
 namespace gm {
 

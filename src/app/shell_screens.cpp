@@ -1,10 +1,10 @@
 #include "app/shell_screens.h"
 
-#include "app/context.h"
 #include "app/goodbye_screen.h"
 #include "app/help_screen.h"
 #include "app/startup_screen.h"
 #include "app/welcome_screen.h"
+#include "core/context.h"
 #include "players/sign_in_screen.h"
 #include "ui/screen_window.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/context.h"
-#include "app/cues.h"
-#include "app/numbers.h"
-#include "app/session.h"
 #include "content/content_file.h"
+#include "core/context.h"
+#include "core/cues.h"
+#include "core/numbers.h"
+#include "core/session.h"
 #include "players/history.h"
 
 namespace gm {

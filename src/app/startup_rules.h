@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/services.h"
+#include "core/services.h"
 
 namespace gm {
 

@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/menu_bar.h"
-#include "app/session.h"
+#include "core/session.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
+#include "ui/menu_bar.h"
 #include "ui/missing_note.h"
 
 namespace gm {

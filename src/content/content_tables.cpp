@@ -75,4 +75,9 @@ const std::string& ContentTables::zany_answer(int pair, int president) const {
     return r && (pair == 1 || pair == 2) ? r->zany_answer[static_cast<std::size_t>(pair)] : kEmpty;
 }
 
+const ContentTables& tables_or_empty(const ContentTables* tables) {
+    static const ContentTables empty;
+    return tables ? *tables : empty;
+}
+
 }  // namespace gm

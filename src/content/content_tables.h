@@ -57,4 +57,8 @@ private:
     const ClueLine* line(int clue, int president) const;
 };
 
+// The loaded tables, or an empty set when none was loaded: a screen opened without content
+// shows empty cards and texts instead of failing.
+const ContentTables& tables_or_empty(const ContentTables* tables);
+
 }  // namespace gm

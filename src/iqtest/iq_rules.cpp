@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "app/context.h"
-#include "app/cues.h"
-#include "app/numbers.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
 #include "content/content_tables.h"
+#include "core/cues.h"
+#include "core/numbers.h"
+#include "core/services.h"
+#include "core/session.h"
 #include "players/game_record.h"
-#include "ui/services.h"
 
 namespace gm {
 
@@ -21,11 +19,6 @@ constexpr int kBlockSize = 4;  // with all presidents, repeats are avoided withi
 // A subject the game does not know is tested as all presidents, as its caption reads.
 int normalised_subject(int subject_choice) {
     return subject_choice >= 1 && subject_choice <= 3 ? subject_choice : 0;
-}
-
-const ContentTables& tables_of(const Context& ctx) {
-    static const ContentTables empty;
-    return ctx.content ? *ctx.content : empty;
 }
 
 std::string surname_of(const std::string& name) {
@@ -82,11 +75,16 @@ int whole_essay_paragraph_start(const std::vector<std::string>& paragraphs, int 
     return start;
 }
 
-IqTest::IqTest(Context& ctx)
-    : ctx_(ctx), state_(ctx.flow.state<IqTestState>(screens::iq_test)), tables_(tables_of(ctx)) {}
+IqTest::IqTest(Session& session, IqTestState& state, const ContentTables& tables, Services services,
+               std::string data_dir)
+    : session_(session),
+      state_(state),
+      tables_(tables),
+      services_(services),
+      data_dir_(std::move(data_dir)) {}
 
 void IqTest::setup() {
-    Session& session = ctx_.session;
+    Session& session = session_;
     session.subject_caption = subject_caption_short(session.subject_choice);
 
     // A counter outside the test (it cannot normally be) starts a fresh test.
@@ -106,15 +104,15 @@ void IqTest::setup() {
 }
 
 int IqTest::draw_once() {
-    return random_pick(ctx_.random, pool_);
+    return random_pick(services_.random, pool_);
 }
 
 void IqTest::draw_question() {
     const int q = state_.question_number;
-    ctx_.random.seed(ctx_.clock.seconds_since_midnight());
+    services_.random.seed(services_.clock.seconds_since_midnight());
     int d = draw_once();
 
-    if (normalised_subject(ctx_.session.subject_choice) != 0) {
+    if (normalised_subject(session_.subject_choice) != 0) {
         // Against every earlier question of this test; a repeat may survive the third pass.
         for (int pass = 0; pass < kRedrawPasses; ++pass)
             for (int j = 1; j < q; ++j)
@@ -133,7 +131,7 @@ void IqTest::draw_question() {
 
 void IqTest::prepare_essay() {
     essay_ = IqEssay{};
-    const EssayText file = read_essay_text(ctx_.data_dir, answer_.president);
+    const EssayText file = read_essay_text(data_dir_, answer_.president);
     if (!file.ok) {
         essay_.text = file.error;
         return;
@@ -149,7 +147,7 @@ void IqTest::prepare_essay() {
 
 std::string IqTest::window_caption() const {
     return " Gavelmoor " + std::string("          IQ Test ") + "          " +
-           ctx_.session.subject_caption;
+           session_.subject_caption;
 }
 
 std::string IqTest::question_label() const {
@@ -167,23 +165,23 @@ void IqTest::answer(const std::string& caption) {
     const std::string& right_name = tables_.president_name(answer_.president);
     right_ = answer_.president != 0 && caption == right_name;
     if (!right_) {
-        play_gated(ctx_.sound, ctx_.session, cues::error);
+        play_gated(services_.sound, session_, cues::error);
         incorrect_line_ = "Oops! " + caption + " is wrong.";
         correct_line_ = right_name + " is the correct answer.";
         return;
     }
     correct_line_ = right_name + " is correct.";
-    play_praise(ctx_.sound, ctx_.random, ctx_.clock, ctx_.session);
+    play_praise(services_.sound, services_.random, services_.clock, session_);
     state_.iq_score += kIqPointsPerAnswer;
 }
 
 IqTest::Next IqTest::click_continue() {
     if (state_.question_number < kIqQuestionCount) return Next::next_question;
-    Session& session = ctx_.session;
+    Session& session = session_;
     const int score = state_.iq_score;
     state_.iq_score = 0;
     session.game_level = kIqTestLevel;
-    record_finished_game(ctx_, score);
+    record_finished_game(session_, services_.clock, services_.dialogs, data_dir_, score);
     state_.question_number = 0;
     return Next::score_summary;
 }

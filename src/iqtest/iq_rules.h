@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "content/essays.h"
+#include "core/services.h"
 
 namespace gm {
 
-struct Context;
+struct Session;
 class ContentTables;
 
 inline constexpr int kIqQuestionCount = 20;
@@ -20,7 +21,7 @@ inline constexpr int kIqCaretPastParagraph = 1000;
 inline constexpr const char* kIqContinueCaption = "Continue";
 inline constexpr const char* kIqRewardText = "!!!   CORRECT   !!!";
 
-// The screen's own variables (ctx.flow.state<IqTestState>(screens::iq_test)).
+// The screen's own variables, kept for the whole run by the program.
 struct IqTestState {
     int question_number = 0;  // 0 before the first question
     int iq_score = 0;
@@ -68,7 +69,8 @@ struct IqEssay {
 
 class IqTest {
 public:
-    explicit IqTest(Context& ctx);
+    IqTest(Session& session, IqTestState& state, const ContentTables& tables, Services services,
+           std::string data_dir);
 
     // The load of a question: counts it, draws its clue and prepares the texts and essay.
     void setup();
@@ -103,9 +105,11 @@ private:
     int draw_once();
     void prepare_essay();
 
-    Context& ctx_;
+    Session& session_;
     IqTestState& state_;
     const ContentTables& tables_;
+    Services services_;
+    std::string data_dir_;
     int era_ = 0;
     int pool_ = 0;
     int draw_ = 0;

@@ -4,10 +4,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/menu_bar.h"
-#include "app/session.h"
+#include "content/content_tables.h"
+#include "core/session.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
+#include "ui/menu_bar.h"
 #include "ui/rich_text_view.h"
 #include "ui/text.h"
 
@@ -64,17 +65,17 @@ QRect option_geometry(int index) {
 
 }  // namespace
 
-IqScreen::IqScreen(Context& ctx) : ScreenWindow(ctx, screens::iq_test), rules_(ctx) {
+IqScreen::IqScreen(Context& ctx, IqTestState& state)
+    : ScreenWindow(ctx, screens::iq_test),
+      rules_(ctx.session, state, tables_or_empty(ctx.content), ctx.services(), ctx.data_dir) {
     // 1. Size, place and a fresh load.
     set_client_size(layout::kWidth, layout::kHeight);
     set_background_color(Qt::white);
     center_on_screen();
-    ctx.flow.set_reloading(screen_name(), false);
 
     // 2. Menus (the check marks come from the session); a Level or Subject choice abandons
     // the test, so the next one starts at question 1.
-    IqTestState* state = &ctx.flow.state<IqTestState>(screens::iq_test);
-    attach_game_menu_bar(*this, MenuBarKind::iq_test, [state] { state->clear_counters(); });
+    attach_game_menu_bar(*this, MenuBarKind::iq_test, [&state] { state.clear_counters(); });
 
     // 3. Controls as designed: every option on view, answers and essay hidden.
     build_controls();
@@ -227,9 +228,9 @@ void IqScreen::click_continue() {
     c.flow.open(next == IqTest::Next::next_question ? screens::iq_test : screens::summary);
 }
 
-void register_iq_test_screen(Context& ctx) {
+void register_iq_test_screen(Context& ctx, IqTestState& state) {
     ctx.flow.register_screen(screens::iq_test, CloseRule::goodbye_unless_reloading,
-                             window_factory<IqScreen>(ctx));
+                             window_factory<IqScreen>(ctx, std::ref(state)));
 }
 
 }  // namespace gm

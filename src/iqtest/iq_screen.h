@@ -21,7 +21,7 @@ public:
     static constexpr int kOptionCount = 41;
 
     // The load handler: builds the next question and shows the window.
-    explicit IqScreen(Context& ctx);
+    IqScreen(Context& ctx, IqTestState& state);
 
     const IqTest& rules() const { return rules_; }
 
@@ -45,6 +45,6 @@ private:
 };
 
 // Registers pres_iq2 with the screen flow.
-void register_iq_test_screen(Context& ctx);
+void register_iq_test_screen(Context& ctx, IqTestState& state);
 
 }  // namespace gm

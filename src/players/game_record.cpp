@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <string>
 
-#include "app/context.h"
-#include "app/session.h"
-#include "ui/services.h"
+#include "core/services.h"
+#include "core/session.h"
 
 namespace gm {
 
-HistoryResult record_finished_game(Context& ctx, int score) {
-    Session& session = ctx.session;
+HistoryResult record_finished_game(Session& session, Clock& clock, Dialogs& dialogs,
+                                   const std::string& data_dir, int score) {
     session.last_game_score = static_cast<std::int16_t>(std::clamp(score, -32768, 32767));
 
     const HistoryResult result =
-        append_history_record(history_path(ctx.data_dir), ctx.clock, session.player_name,
+        append_history_record(history_path(data_dir), clock, session.player_name,
                               session.game_level, session.subject_choice, session.last_game_score);
     session.last_game_saved = result.ok;
     if (!result.ok) {
@@ -25,7 +24,7 @@ HistoryResult record_finished_game(Context& ctx, int score) {
         box.buttons = Buttons::ok;
         box.icon = Icon::exclamation;
         box.default_button = Answer::ok;
-        ctx.dialogs.show(box);
+        dialogs.show(box);
     }
     return result;
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "ui/services.h"
+#include "core/services.h"
 
 namespace gm {
 

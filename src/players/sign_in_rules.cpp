@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/context.h"
-#include "app/cues.h"
-#include "app/quit.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
+#include "core/context.h"
+#include "core/cues.h"
+#include "core/quit.h"
+#include "core/screen_flow.h"
+#include "core/services.h"
+#include "core/session.h"
 #include "players/history.h"
-#include "ui/services.h"
 
 namespace gm {
 

@@ -5,8 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/services.h"
 #include "scores/summary_view.h"
-#include "ui/services.h"
 
 namespace gm {
 

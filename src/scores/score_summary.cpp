@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/numbers.h"
+#include "core/numbers.h"
 
 namespace gm {
 

@@ -9,11 +9,11 @@
 #include <QStylePainter>
 #include <QTimer>
 
-#include "app/cues.h"
-#include "app/menu_bar.h"
-#include "app/session.h"
+#include "core/cues.h"
+#include "core/session.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
+#include "ui/menu_bar.h"
 
 namespace gm {
 

@@ -1,7 +1,7 @@
 #include "scores/summary_view.h"
 
-#include "app/context.h"
-#include "app/session.h"
+#include "core/context.h"
+#include "core/session.h"
 #include "players/history.h"
 
 namespace gm {

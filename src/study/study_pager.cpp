@@ -1,7 +1,7 @@
 #include "study/study_pager.h"
 
-#include "app/session.h"
 #include "content/content_tables.h"
+#include "core/session.h"
 
 namespace gm {
 

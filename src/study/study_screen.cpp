@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/menu_bar.h"
-#include "app/session.h"
 #include "content/content_tables.h"
 #include "content/essays.h"
+#include "core/session.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
+#include "ui/menu_bar.h"
 #include "ui/rich_text_view.h"
 
 namespace gm {

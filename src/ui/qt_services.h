@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/services.h"
+#include "core/services.h"
 
 namespace gm {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/rtf_reader.h"
+#include "content/rtf_reader.h"
 
 namespace gm {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "app/context.h"
-#include "app/screen_flow.h"
+#include "core/context.h"
+#include "core/screen_flow.h"
 
 namespace gm {
 
@@ -80,11 +80,13 @@ private:
     QPointer<ScreenWindow> window_;
 };
 
-// A factory for the flow that creates screen W (whose constructor runs its load handler).
-template <class W>
-ScreenFlow::Factory window_factory(Context& ctx) {
-    return [&ctx]() -> std::unique_ptr<ScreenHandle> {
-        return std::make_unique<WindowHandle>(new W(ctx));
+// A factory for the flow that creates screen W (whose constructor runs its load handler)
+// from the context and `args`, which must outlive the flow (they are kept by reference or
+// copied as they are).
+template <class W, class... Args>
+ScreenFlow::Factory window_factory(Context& ctx, Args&&... args) {
+    return [&ctx, ... args = std::forward<Args>(args)]() -> std::unique_ptr<ScreenHandle> {
+        return std::make_unique<WindowHandle>(new W(ctx, args...));
     };
 }
 

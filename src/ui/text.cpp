@@ -1,6 +1,6 @@
 #include "ui/text.h"
 
-#include "ui/rtf_reader.h"
+#include "content/rtf_reader.h"
 
 namespace gm {
 

@@ -13,11 +13,11 @@
 #include <ostream>
 #include <string>
 
-#include "app/context.h"
-#include "app/menu_bar.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
+#include "core/context.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "support/fakes.h"
+#include "ui/menu_bar.h"
 #include "ui/screen_window.h"
 
 // Readable QString values in failure messages.

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "app/cues.h"
+#include "core/cues.h"
 #include "shell_fixture.h"
 
 namespace gm {

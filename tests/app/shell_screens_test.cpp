@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/cues.h"
 #include "app/goodbye_screen.h"
 #include "app/help_screen.h"
 #include "app/startup_screen.h"
 #include "app/welcome_screen.h"
 #include "content/content_tables.h"
+#include "core/cues.h"
 #include "players/sign_in_screen.h"
 #include "shell_files.h"
 #include "shell_fixture.h"

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/cues.h"
+#include "core/cues.h"
 #include "players/sign_in_rules.h"
 #include "players/sign_in_screen.h"
 #include "shell_files.h"

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/context.h"
-#include "app/cues.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
 #include "app/startup_rules.h"
 #include "content/content_tables.h"
+#include "core/context.h"
+#include "core/cues.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "players/history.h"
 #include "shell_files.h"
 #include "support/fakes.h"

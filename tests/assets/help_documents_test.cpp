@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
+#include "content/rtf_reader.h"
 #include "test_paths.h"
 #include "ui/rich_text_view.h"
-#include "ui/rtf_reader.h"
 
 namespace gm {
 namespace {

@@ -10,7 +10,7 @@
 #include <map>
 #include <set>
 
-#include "app/cues.h"
+#include "core/cues.h"
 #include "test_paths.h"
 #include "ui/asset_names.h"
 

@@ -66,11 +66,12 @@ TEST(IqEndToEnd, ScriptedPlayerTakesTheWholeTestAndSeesTheSummary) {
     test::RecordingSound sound;
     test::ScriptedDialogs dialogs;
     test::ManualScheduler scheduler;
+    IqTestState iq_state;
     ScreenFlow flow(scheduler);
     Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
     ctx.content = &content.tables;
     ctx.data_dir = folder.path();
-    register_iq_test_screen(ctx);
+    register_iq_test_screen(ctx, iq_state);
     register_summary_screen(ctx, PromotionWaitTiming{0, 0});
     int goodbyes = 0;
     flow.register_screen(screens::goodbye, CloseRule::ends_program, [&goodbyes] {

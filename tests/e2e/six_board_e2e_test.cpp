@@ -12,19 +12,29 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/context.h"
-#include "app/numbers.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
+#include "boards/shared/board_screen.h"
+#include "boards/six/six_board.h"
+#include "boards/six/six_deal.h"
 #include "boards/six/six_fixture.h"
-#include "boards/six/six_screen.h"
 #include "content/content_file.h"
+#include "core/context.h"
+#include "core/numbers.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "players/history.h"
 #include "support/fakes.h"
 #include "support/run_folder.h"
 
 namespace gm::six {
 namespace {
+
+// Card index (0..11) of the picture card and of the clue card of pair k (0..5).
+int picture_card_of(const board::RoundEngine& b, int k) {
+    return b.round().pairs[static_cast<std::size_t>(k)].picture_slot - 1;
+}
+int clue_card_of(const board::RoundEngine& b, int k) {
+    return b.round().pairs[static_cast<std::size_t>(k)].clue_slot - 1;
+}
 
 namespace fs = std::filesystem;
 
@@ -66,7 +76,7 @@ protected:
         ctx.data_dir = folder.string();
         session.set_start_values();
         session.set_player_names("E2E Player");
-        register_six_board_screen(ctx);
+        register_board_screen(ctx, six::description(), game, MenuBarKind::six_board);
         flow.register_screen(screens::summary, CloseRule::quiet, [this] {
             return std::make_unique<test::CountingStandIn>(summary_opened);
         });
@@ -78,48 +88,48 @@ protected:
         fs::remove_all(folder, ec);
     }
 
-    static SixScreen* current() {
+    static board::BoardScreen* current() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == screens::six_board && w->isVisible())
-                return qobject_cast<SixScreen*>(w);
+                return qobject_cast<board::BoardScreen*>(w);
         return nullptr;
     }
 
     // Clicks a card where the player sees it: on its portrait when one shows, else its text.
-    static void click_card(SixScreen* s, int i) {
+    static void click_card(board::BoardScreen* s, int i) {
         QWidget* picture = s->card_picture(i);
         click(picture->isVisible() ? picture : static_cast<QWidget*>(s->card_text(i)));
     }
 
     template <class Done>
-    static void tick_until(SixScreen* s, Done done) {
+    static void tick_until(board::BoardScreen* s, Done done) {
         for (int t = 0; t < 400 && !done(); ++t) {
-            s->on_timer2();
-            s->on_timer1();
+            s->tick_timer2();
+            s->tick_timer1();
         }
         ASSERT_TRUE(done());
     }
 
     // One round, with `wrong` wrong pairs first and a right or wrong bonus answer. Returns
     // whether it was the game's last.
-    void play_round(SixScreen* s, int wrong, bool right_answer, bool& last) {
-        SixBoard& rules = s->rules();
-        s->on_timer2();
+    void play_round(board::BoardScreen* s, int wrong, bool right_answer, bool& last) {
+        board::RoundEngine& rules = s->rules();
+        s->tick_timer2();
         for (int w = 0; w < wrong; ++w) {
-            click_card(s, rules.picture_card_of(w));
-            click_card(s, rules.clue_card_of(w + 1));
+            click_card(s, picture_card_of(rules, w));
+            click_card(s, clue_card_of(rules, w + 1));
         }
-        for (int k = 0; k < kPairs; ++k) {
-            int first = rules.picture_card_of(k);
-            int second = rules.clue_card_of(k);
+        for (int k = 0; k < six::kPairs; ++k) {
+            int first = picture_card_of(rules, k);
+            int second = clue_card_of(rules, k);
             if (board::stands(rules.view().cards[static_cast<std::size_t>(first)].frame))
                 std::swap(first, second);
             click_card(s, first);
             click_card(s, second);
-            if (rules.level() != 7) continue;
+            if (rules.level().level != 7) continue;
             const std::string& name =
-                content.president_name(rules.pairs()[static_cast<std::size_t>(k)].president);
+                content.president_name(rules.round().pairs[static_cast<std::size_t>(k)].president);
             int right = -1;
             for (int b = 0; b < 3; ++b)
                 if (rules.view().name_buttons[static_cast<std::size_t>(b)].caption == name)
@@ -128,16 +138,17 @@ protected:
             if (wrong > 0 && k == 0) click(s->name_button((right + 1) % 3));  // a wrong name first
             click(s->name_button(right));
         }
-        ASSERT_EQ(rules.pairs_done(), kPairs);
+        ASSERT_EQ(rules.round().pairs_done, six::kPairs);
         tick_until(s, [&] { return rules.view().bonus.showing_question(); });
         int zany_card = 4;
         for (int j = 0; j < 3; ++j)
-            if (rules.pairs()[static_cast<std::size_t>(j)].president == rules.zany_president())
+            if (rules.round().pairs[static_cast<std::size_t>(j)].president ==
+                rules.round().zany_president)
                 zany_card = 4 + j;
         click_card(s, right_answer ? zany_card : (zany_card == 4 ? 5 : 4));
         click(s->continue_button());
         tick_until(
-            s, [&] { return s->play_again_button()->isVisible() && rules.view().review_showing; });
+            s, [&] { return s->play_again_button()->isVisible() && rules.view().review_shown; });
 
         click(s->essay_button(1));
         EXPECT_TRUE(s->essay_view()->isVisible());
@@ -162,6 +173,7 @@ protected:
     test::ScriptedDialogs dialogs;
     test::ManualScheduler scheduler;
     Session session;
+    board::BoardGame game;
     ScreenFlow flow{scheduler};
     ContentTables content;
     Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
@@ -183,12 +195,12 @@ TEST_F(SixBoardE2E, AScriptedPlayerFinishesEveryLevelOnEverySubject) {
             bool last = false;
             int total = 0;
             while (!last) {
-                SixScreen* s = current();
+                board::BoardScreen* s = current();
                 ASSERT_NE(s, nullptr);
                 ASSERT_LT(++rounds, 8);
                 EXPECT_EQ(s->status_label(1)->text().toStdString(),
                           "Round " + std::to_string(rounds) + " of " +
-                              std::to_string(rounds_per_game(subject)));
+                              std::to_string(description().rounds_for_subject(subject)));
                 clock.advance(9.0f);
                 play_round(s, rounds % 2 == 0 ? 1 : 0, rounds % 3 != 0, last);
                 if (HasFatalFailure()) return;
@@ -196,7 +208,7 @@ TEST_F(SixBoardE2E, AScriptedPlayerFinishesEveryLevelOnEverySubject) {
                     std::stoi(s->status_label(5)->text().mid(12).toStdString());  // "Total Score N"
                 click(s->play_again_button());
             }
-            EXPECT_EQ(rounds, rounds_per_game(subject));
+            EXPECT_EQ(rounds, description().rounds_for_subject(subject));
             EXPECT_EQ(summary_opened, opened_before + 1);
             EXPECT_FALSE(flow.is_open(screens::six_board));
             EXPECT_EQ(session.round_number, 0);

@@ -10,13 +10,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/context.h"
-#include "app/numbers.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
+#include "boards/shared/board_screen.h"
 #include "boards/three/content_fixture.h"
-#include "boards/three/three_board_screen.h"
+#include "boards/three/three_board.h"
 #include "content/content_file.h"
+#include "core/context.h"
+#include "core/numbers.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "players/history.h"
 #include "support/fakes.h"
 #include "support/run_folder.h"
@@ -48,7 +49,7 @@ protected:
         ctx.data_dir = folder.string();
         session.player_name = "Scripted Player";
         session.sound_on = true;
-        register_three_board_screen(ctx);
+        register_board_screen(ctx, three::description(), game, MenuBarKind::three_board);
         flow.register_screen(screens::summary, CloseRule::goodbye_unless_reloading,
                              [this] { return std::make_unique<test::CountingStandIn>(summaries); });
         flow.register_screen(screens::goodbye, CloseRule::ends_program,
@@ -61,10 +62,10 @@ protected:
     }
 
     // The open board window (a closed one may linger until its deferred deletion).
-    ThreeBoardScreen* screen() {
+    board::BoardScreen* screen() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* s = qobject_cast<ThreeBoardScreen*>(w); s && s->isVisible()) {
+            if (auto* s = qobject_cast<board::BoardScreen*>(w); s && s->isVisible()) {
                 // The player drives time: no real tick may slip in between.
                 s->timer1().stop();
                 s->timer2().stop();
@@ -74,14 +75,14 @@ protected:
     }
 
     template <class W>
-    W* find(ThreeBoardScreen* s, const QString& name) {
+    W* find(board::BoardScreen* s, const QString& name) {
         W* w = s->findChild<W*>(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
 
     // A mouse click on card i, on its picture when one shows, else on its text.
-    void click_card(ThreeBoardScreen* s, int i, bool prefer_picture) {
+    void click_card(board::BoardScreen* s, int i, bool prefer_picture) {
         auto* image = find<ImageControl>(s, QString("Image1_%1").arg(i));
         auto* text = find<ClickLabel>(s, QString("capsule_title_%1").arg(i));
         QWidget* target =
@@ -90,13 +91,13 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
-    void press(ThreeBoardScreen* s, const QString& name) {
+    void press(board::BoardScreen* s, const QString& name) {
         auto* b = find<QPushButton>(s, name);
         ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name.toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
     }
 
-    void ticks(ThreeBoardScreen* s, const std::function<bool()>& until) {
+    void ticks(board::BoardScreen* s, const std::function<bool()>& until) {
         for (int i = 0; i < 300 && !until(); ++i) {
             s->tick_timer1();
             s->tick_timer2();
@@ -106,9 +107,9 @@ protected:
 
     // One round: a wrong pair first when asked, then the three pairs (names on level 6),
     // the right bonus answer, Continue, and the review.
-    void play_round(ThreeBoardScreen* s, bool with_wrong_pair) {
-        ThreeBoard& r = s->rules();
-        const auto pairs = r.game().pairs;
+    void play_round(board::BoardScreen* s, bool with_wrong_pair) {
+        board::RoundEngine& r = s->rules();
+        const auto pairs = r.round().pairs;
         // A first tick writes the time bonus before the player is quick enough to pair.
         s->tick_timer1();
         s->tick_timer2();
@@ -118,7 +119,7 @@ protected:
         if (with_wrong_pair) {
             click_card(s, first(0), true);
             click_card(s, second(1), false);
-            EXPECT_EQ(r.game().wrong_tries, 1);
+            EXPECT_EQ(r.round().wrong_tries, 1);
             order = {2, 0, 1};  // the next pick must not be a card of the wrong pair
         }
         for (int k : order) {
@@ -126,19 +127,19 @@ protected:
             click_card(s, second(k), false);
             if (r.level().two_clues) press(s, QString("correct_choice_command_%1").arg(k));
         }
-        EXPECT_EQ(r.game().pairs_done, 3);
-        ticks(s, [&] { return r.bonus.showing_question(); });
+        EXPECT_EQ(r.round().pairs_done, 3);
+        ticks(s, [&] { return r.view().bonus.showing_question(); });
         int right = 4;
         for (int k = 0; k < 3; ++k)
-            if (pairs[static_cast<std::size_t>(k)].president == r.game().zany_president)
+            if (pairs[static_cast<std::size_t>(k)].president == r.round().zany_president)
                 right = 4 + k;
         click_card(s, right, true);
         press(s, "CONTINUE_COMMAND");
-        ticks(s, [&] { return r.review_shown; });
+        ticks(s, [&] { return r.view().review_shown; });
         check_review(s);
     }
 
-    void check_review(ThreeBoardScreen* s) {
+    void check_review(board::BoardScreen* s) {
         if (s->rules().level().two_clues) {
             press(s, "command_facts_1");
             auto* view = find<RichTextView>(s, "fact_list_rich_0");
@@ -170,7 +171,7 @@ protected:
         const int bonus = level == 1 ? 45 : level == 2 ? 46 : level == 3 ? 36 : 35;
         int total = 0;
         for (int round = 1; round <= 20; ++round) {
-            ThreeBoardScreen* s = screen();
+            board::BoardScreen* s = screen();
             if (!s) {
                 ADD_FAILURE() << "no board in round " << round;
                 return 0;
@@ -180,11 +181,11 @@ protected:
             play_round(s, wrong);
             total += (wrong ? 66 : 100 + bonus) + 5;
             auto* button = find<QPushButton>(s, "play_again_command");
-            const bool last = button->text() == kShowScoresSummary;
+            const bool last = button->text() == board::kShowScoresSummary;
             press(s, "play_again_command");
             scheduler.run_pending();
             if (last) {
-                EXPECT_EQ(round, rounds_per_game(subject));
+                EXPECT_EQ(round, description().rounds_for_subject(subject));
                 return round_half_even(static_cast<double>(total) / round);
             }
         }
@@ -206,6 +207,7 @@ protected:
     ContentTables content;
     Session session;
     test::ManualScheduler scheduler;
+    board::BoardGame game;
     ScreenFlow flow{scheduler};
     test::FakeClock clock;
     test::CountingRandom random;

@@ -9,8 +9,8 @@
 #include <map>
 #include <numeric>
 
-#include "app/cues.h"
 #include "content/content_tables.h"
+#include "core/cues.h"
 #include "players/history.h"
 #include "study/screen_fixture.h"
 
@@ -28,10 +28,15 @@ protected:
         h.session.game_level = kIqTestLevel;
         h.write_essays();
     }
-    IqTestState& state() { return h.flow.state<IqTestState>(screens::iq_test); }
+    IqTestState& state() { return iq_state; }
+    IqTest make_test() {
+        return IqTest(h.session, iq_state, tables_or_empty(h.ctx.content), h.ctx.services(),
+                      h.ctx.data_dir);
+    }
     // Scripts the next draw of random_pick(pool) to give d.
     void script_draw(int d, int era) { h.random.push_pick(d, iq_clue_pool_size(h.tables, era)); }
     test::Harness h;
+    IqTestState iq_state;
 };
 
 TEST(IqRules, EraOfEachQuestion) {
@@ -74,7 +79,7 @@ TEST_F(IqRulesTest, QuestionShowsTheDrawnClueLineOfItsEra) {
     h.session.subject_choice = 2;
     // Era 2 begins with record 13 (2 lines), 14 (3 lines): draw 4 is clue 2 of record 14.
     script_draw(4, 2);
-    IqTest test(h.ctx);
+    IqTest test = make_test();
     test.setup();
     EXPECT_EQ(test.question_number(), 1);
     EXPECT_EQ(test.question_era(), 2);
@@ -96,7 +101,7 @@ TEST_F(IqRulesTest, AllPresidentsTakesSixSixAndEightQuestionsFromTheErasInTurn) 
     h.random.fallback = 0.37;
     for (int q = 1; q <= 20; ++q) {
         h.random.push(0.05 * q);  // a different first draw each question
-        IqTest test(h.ctx);
+        IqTest test = make_test();
         test.setup();
         const int era = q <= 6 ? 1 : (q <= 12 ? 2 : 3);
         EXPECT_EQ(h.tables.era_of(test.answer_clue().president), era) << "question " << q;
@@ -112,7 +117,7 @@ TEST_F(IqRulesTest, RepeatsAreRedrawnInThreePassesOverEarlierQuestions) {
     auto ask = [&](std::vector<int> draws) {
         for (int d : draws) script_draw(d, 1);
         const int before = h.random.draws;
-        IqTest test(h.ctx);
+        IqTest test = make_test();
         test.setup();
         test.answer("nobody");
         test.click_continue();
@@ -131,7 +136,7 @@ TEST_F(IqRulesTest, AllPresidentsAvoidsRepeatsWithinBlocksOfFour) {
     h.session.subject_choice = 0;
     auto ask = [&](std::vector<int> draws) {
         for (int d : draws) script_draw(d, 1);
-        IqTest test(h.ctx);
+        IqTest test = make_test();
         test.setup();
         test.answer("nobody");
         test.click_continue();
@@ -150,7 +155,7 @@ TEST_F(IqRulesTest, AllPresidentsAvoidsRepeatsWithinBlocksOfFour) {
 TEST_F(IqRulesTest, WrongAnswerShowsBothLinesAndKeepsTheScore) {
     h.session.subject_choice = 3;
     script_draw(1, 3);  // clue 1 of record 25
-    IqTest test(h.ctx);
+    IqTest test = make_test();
     test.setup();
     test.answer("Given26 Surname26");
     EXPECT_TRUE(test.answered());
@@ -171,7 +176,7 @@ TEST_F(IqRulesTest, RightAnswerPraisesAndAddsFive) {
     h.session.subject_choice = 3;
     script_draw(1, 3);
     h.random.push_pick(3, 5);  // the praise sound: excellent.wav
-    IqTest test(h.ctx);
+    IqTest test = make_test();
     test.setup();
     test.answer("Given25 Surname25");
     EXPECT_TRUE(test.answered_right());
@@ -187,7 +192,7 @@ TEST_F(IqRulesTest, SoundOffPlaysNothingForEitherAnswer) {
     h.session.subject_choice = 3;
     for (const char* answer : {"Given25 Surname25", "wrong"}) {
         script_draw(1, 3);
-        IqTest test(h.ctx);
+        IqTest test = make_test();
         test.setup();
         const int draws = h.random.draws;
         test.answer(answer);
@@ -203,7 +208,7 @@ TEST_F(IqRulesTest, SoundOffPlaysNothingForEitherAnswer) {
 TEST_F(IqRulesTest, EssayMarksTheCluesSentence) {
     h.session.subject_choice = 1;
     script_draw(4, 1);  // record 1 holds draws 1-2, record 2 draws 3-5: clue 2 of record 2
-    IqTest test(h.ctx);
+    IqTest test = make_test();
     test.setup();
     const ClueRef ref = test.answer_clue();
     ASSERT_EQ(ref.president, 2);
@@ -228,7 +233,7 @@ TEST_F(IqRulesTest, MissingEssayGivesALineNamingItsFile) {
     h.session.subject_choice = 3;
     std::filesystem::remove(h.folder.file("presidents_25.txt"));
     script_draw(1, 3);
-    IqTest test(h.ctx);
+    IqTest test = make_test();
     test.setup();
     EXPECT_FALSE(test.essay().ok);
     EXPECT_NE(test.essay().text.find("presidents_25.txt"), std::string::npos);
@@ -243,7 +248,7 @@ TEST_F(IqRulesTest, TwentiethQuestionRecordsTheTestAtLevelMinusOne) {
     int right = 0;
     for (int q = 1; q <= 20; ++q) {
         h.random.push(0.049 * q);
-        IqTest test(h.ctx);
+        IqTest test = make_test();
         test.setup();
         EXPECT_EQ(test.question_label(), "Q " + std::to_string(q) + " of 20");
         EXPECT_EQ(h.tables.era_of(test.answer_clue().president), 2);
@@ -262,7 +267,7 @@ TEST_F(IqRulesTest, TwentiethQuestionRecordsTheTestAtLevelMinusOne) {
     EXPECT_EQ(state().question_number, 0);
     EXPECT_EQ(state().iq_score, 0);
 
-    IqTest again(h.ctx);
+    IqTest again = make_test();
     again.setup();
     EXPECT_EQ(again.question_label(), "Q 1 of 20");
     EXPECT_EQ(again.score_label(), "Total Score 0");
@@ -272,14 +277,14 @@ TEST_F(IqRulesTest, TwentiethQuestionRecordsTheTestAtLevelMinusOne) {
 TEST_F(IqRulesTest, AbandonedTestStartsOverAtQuestionOne) {
     h.session.subject_choice = 1;
     for (int q = 1; q <= 3; ++q) {
-        IqTest test(h.ctx);
+        IqTest test = make_test();
         test.setup();
         test.answer(h.tables.president_name(test.answer_clue().president));
         test.click_continue();
     }
     EXPECT_EQ(state().iq_score, 15);
     state().clear_counters();
-    IqTest test(h.ctx);
+    IqTest test = make_test();
     test.setup();
     EXPECT_EQ(test.question_label(), "Q 1 of 20");
     EXPECT_EQ(test.score_label(), "Total Score 0");
@@ -326,7 +331,8 @@ TEST(IqRules, OptionsAreSortedBySurnameThenWholeName) {
 TEST(IqRules, NoContentGivesAQuestionThatSaysSo) {
     test::Harness h{ContentTables{}};
     h.ctx.content = nullptr;
-    IqTest test(h.ctx);
+    IqTestState state;
+    IqTest test(h.session, state, tables_or_empty(h.ctx.content), h.ctx.services(), h.ctx.data_dir);
     test.setup();
     EXPECT_EQ(test.answer_clue().president, 0);
     EXPECT_FALSE(test.question_text().empty());

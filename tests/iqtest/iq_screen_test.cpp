@@ -30,7 +30,7 @@ std::string reversed_name(int p) {
 class IqScreenTest : public ::testing::Test {
 protected:
     IqScreenTest() : h(test::content_tables([](int) { return 2; }, reversed_name)) {
-        register_iq_test_screen(h.ctx);
+        register_iq_test_screen(h.ctx, iq_state);
         h.stand_in(screens::summary);
         h.stand_in(screens::goodbye);
         h.write_essays();
@@ -49,6 +49,7 @@ protected:
     QRadioButton* option(IqScreen* s, int i) {
         return s->findChild<QRadioButton*>(QString("presidents_optionbutton_%1").arg(i));
     }
+    IqTestState iq_state;
     test::Harness h;
 };
 
@@ -141,8 +142,8 @@ TEST_F(IqScreenTest, WrongAnswerShowsTheRedLineAboveTheRightOne) {
 
 // Subject menu in the middle of a test: the test starts over at question 1.
 TEST_F(IqScreenTest, SubjectChoiceRestartsTheTest) {
-    h.flow.state<IqTestState>(screens::iq_test).question_number = 6;
-    h.flow.state<IqTestState>(screens::iq_test).iq_score = 20;
+    iq_state.question_number = 6;
+    iq_state.iq_score = 20;
     ASSERT_TRUE(h.flow.open(screens::iq_test));
     IqScreen* s = screen();
     EXPECT_EQ(s->findChild<QLabel*>("Problem_number_label")->text(), "Q 7 of 20");

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
+#include "core/context.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "players/game_record.h"
 #include "support/fakes.h"
 
@@ -287,7 +287,7 @@ TEST_F(GameRecordTest, StoresTheScoreAndAppendsTheSessionsRecord) {
     session_.game_level = 3;
     session_.subject_choice = 0;
     session_.last_game_saved = false;
-    const HistoryResult r = record_finished_game(ctx_, 87);
+    const HistoryResult r = record_finished_game(session_, clock_, dialogs_, ctx_.data_dir, 87);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(session_.last_game_score, 87);
     EXPECT_TRUE(session_.last_game_saved);
@@ -296,7 +296,7 @@ TEST_F(GameRecordTest, StoresTheScoreAndAppendsTheSessionsRecord) {
 
     session_.game_level = kIqTestLevel;
     session_.subject_choice = 2;
-    record_finished_game(ctx_, 100);
+    record_finished_game(session_, clock_, dialogs_, ctx_.data_dir, 100);
     EXPECT_EQ(scores_at(path_, "Player One", -1, 2), (std::vector<int>{100}));
 }
 
@@ -305,7 +305,7 @@ TEST_F(GameRecordTest, AFailedAppendTellsThePlayer) {
     ctx_.data_dir = dir_.string();
     session_.player_name = "Ann";
     session_.game_level = 5;
-    const HistoryResult r = record_finished_game(ctx_, -3);
+    const HistoryResult r = record_finished_game(session_, clock_, dialogs_, ctx_.data_dir, -3);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(session_.last_game_score, -3);
     EXPECT_FALSE(session_.last_game_saved);

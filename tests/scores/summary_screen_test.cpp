@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/cues.h"
+#include "core/cues.h"
 #include "players/history.h"
 #include "study/screen_fixture.h"
 

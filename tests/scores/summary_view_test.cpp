@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
+#include "core/session.h"
 #include "players/history.h"
 #include "study/screen_fixture.h"
 

@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "app/context.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
 #include "content/content_file.h"
+#include "core/context.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "support/fakes.h"
 
 namespace gm::test {

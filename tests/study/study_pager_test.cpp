@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "app/session.h"
 #include "content/content_tables.h"
+#include "core/session.h"
 #include "study/screen_fixture.h"
 
 namespace gm {

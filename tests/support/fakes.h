@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/services.h"
+#include "core/services.h"
 
 namespace gm::test {
 

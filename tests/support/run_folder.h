@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/screen_flow.h"
+#include "core/screen_flow.h"
 
 namespace gm::test {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/numbers.h"
 #include "content/content_tables.h"
-#include "ui/services.h"
+#include "core/numbers.h"
+#include "core/services.h"
 
 namespace gm::board {
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "app/session.h"
+#include "core/session.h"
 
 namespace gm {
 class Random;

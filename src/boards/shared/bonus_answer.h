@@ -10,15 +10,16 @@
 #include "boards/shared/status_bar.h"
 
 namespace gm {
-struct Context;
-}
+struct Session;
+struct Services;
+}  // namespace gm
 
 namespace gm::board {
 
 // `answer_cards` are board cards 4, 5 and 6; `which` is 0..2. `average_score` is the
 // board's game-span average, updated from round 2 on.
-BonusAnswer answer_bonus_question(Context& ctx, BonusQuestion& question,
-                                  std::span<Card> answer_cards, int which, ScoreBook& scores,
-                                  int& average_score, StatusBar& status);
+BonusAnswer answer_bonus_question(Services services, const Session& session,
+                                  BonusQuestion& question, std::span<Card> answer_cards, int which,
+                                  ScoreBook& scores, int& average_score, StatusBar& status);
 
 }  // namespace gm::board

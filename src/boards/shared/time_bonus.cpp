@@ -1,6 +1,6 @@
 #include "boards/shared/time_bonus.h"
 
-#include "app/numbers.h"
+#include "core/numbers.h"
 
 namespace gm::board {
 

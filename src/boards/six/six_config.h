@@ -8,6 +8,7 @@
 #include "boards/shared/frame_state.h"
 #include "boards/shared/pair_scoring.h"
 #include "boards/shared/time_bonus.h"
+#include "boards/six/six_deal.h"
 
 namespace gm::six {
 
@@ -18,26 +19,10 @@ inline constexpr int kWindowHeight = 515;
 // Rounds per game by subject (0 all presidents, 1..3 an era). Only shown: the deal marks
 // the game's last round.
 inline constexpr int kRoundsPerGame[4] = {7, 2, 2, 3};
-int rounds_per_game(int subject_choice);
-
-// Levels this board plays.
-inline bool has_pictures(int level) {
-    return level == 4 || level == 5;
-}
-inline bool names_the_pair(int level) {
-    return level == 7;
-}
-const char* instruction_for_level(int level);
-
-inline constexpr const char* kNameChoicePrompt = "Now click on correct choice.";
-inline constexpr const char* kWrongNamePrompt = "Oops! Wrong answer! Try again.";
-inline constexpr const char* kNextRoundCaption = "Continue";
-inline constexpr const char* kEndOfGameCaption = "Show Scores Summary";
 
 // Scoring: six pairs of 16; the sixth of a faultless round adds 20 plus the time bonus.
 inline constexpr board::PairScoring kScoring{6, 16};
 inline constexpr board::PickStyle kPickStyle{8};
-board::TimeBonusRule time_bonus_rule(int level);  // level 7: 90 s x 0.33; 4 and 5: 45 s x 1
 
 // Card slots: column c = (s - 1) mod 4, row r = (s - 1) div 4.
 namespace slot {
@@ -117,10 +102,14 @@ inline constexpr board::Rect kZanyQuestion{20, 70, 750, 91};
 inline constexpr board::Rect kZanyAnswer{20, 343, 750, 104};
 inline constexpr int kCircleWidth = 200, kCircleHeight = 224, kCircleLine = 5;
 inline constexpr int kRedXWidth = 140, kRedXHeight = 154;
-inline constexpr int kTimerMs = 200;
 }  // namespace design
 
-// Frame of the card in slot s (1..12).
-board::Rect frame_rect_of_slot(int slot);
+// Frame of the card in slot s (1..12): column c = (s - 1) mod 4, row r = (s - 1) div 4.
+inline board::Rect frame_rect_of_slot(int slot) {
+    const int column = (slot - 1) % 4;
+    const int row = (slot - 1) / 4;
+    return {slot::kFrameLeft0 + slot::kFrameStepX * column,
+            slot::kFrameTop0 + slot::kFrameStepY * row, slot::kFrameWidth, slot::kFrameHeight};
+}
 
 }  // namespace gm::six

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "app/numbers.h"
 #include "content/content_tables.h"
+#include "core/numbers.h"
 
 namespace gm::six {
 
@@ -29,11 +29,11 @@ std::size_t at(int one_based) {
 
 // Members of an era the position flags can hold.
 int tracked_size(const ContentTables& content, int era) {
-    return std::clamp(content.era_size(era), 0, kEraPositions);
+    return std::clamp(content.era_size(era), 0, board::kEraPositions);
 }
 
 // Draws an era position not used yet, marks it and counts it.
-int draw_position(DealState& state, Random& random, int n) {
+int draw_position(board::EraProgress& state, Random& random, int n) {
     const int position =
         bounded_draw(random, n, [&](int pos) { return !state.era_position_used[at(pos)]; });
     state.era_position_used[at(position)] = true;
@@ -47,14 +47,9 @@ void mark(board::UsedFlags& used, int president) {
 
 }  // namespace
 
-void DealState::reset() {
-    current_era = 1;
-    clear_positions();
-    progress = {};
-}
-
-void deal_all_presidents(DealState& state, board::UsedFlags& used, const ContentTables& content,
-                         Random& random, Pairs& pairs) {
+void era_deal(board::EraProgress& state, board::UsedFlags& used, const ContentTables& content,
+              Random& random, std::span<board::BoardPair> pairs, int /*round_number*/,
+              int /*rounds_per_game*/) {
     // A game that somehow runs on past its last era starts the eras over rather than draw
     // from an era that does not exist.
     if (state.current_era < 1 || state.current_era > content.era_count()) state.current_era = 1;
@@ -76,7 +71,7 @@ void deal_all_presidents(DealState& state, board::UsedFlags& used, const Content
 
         // The era is used up with pair k.
         const int used_up = state.current_era;
-        state.clear_positions();
+        state.era_position_used.fill(false);
         map(used_up, 1, k);
         ++state.current_era;
         if (state.current_era > content.era_count()) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/numbers.h"
 #include "content/content_tables.h"
+#include "core/numbers.h"
 
 namespace gm::three {
 
@@ -24,15 +24,16 @@ int draw_position(Random& random, int n, Bad bad) {
 
 }  // namespace
 
-void era_deal(ThreeGameState& state, board::UsedFlags& used, const ContentTables& content,
-              Random& random, int round_number, int rounds_per_game) {
+void era_deal(board::EraProgress& state, board::UsedFlags& used, const ContentTables& content,
+              Random& random, std::span<board::BoardPair> pairs, int round_number,
+              int rounds_per_game) {
     auto& flags = state.era_position_used;
-    auto& pool = state.deal.pool_drawn_count;
+    auto& pool = state.progress.pool_drawn_count;
     // Past the last era only a game that went on after its last round could be; it starts
     // the eras over rather than dealing nobody.
     if (state.current_era < 1 || state.current_era > content.era_count()) state.current_era = 1;
     const int era = state.current_era;
-    const int n = std::clamp(content.era_size(era), 0, kEraPositions);
+    const int n = std::clamp(content.era_size(era), 0, board::kEraPositions);
     if (state.current_era != state.previous_era) {
         pool = 0;
         std::fill(flags.begin() + 1, flags.begin() + 1 + n, false);
@@ -61,15 +62,15 @@ void era_deal(ThreeGameState& state, board::UsedFlags& used, const ContentTables
 
     for (int k = 0; k < kPairs; ++k) {
         const int p = board::era_member(content, era, position[k]);
-        state.pairs[static_cast<std::size_t>(k)].president = p;
+        pairs[static_cast<std::size_t>(k)].president = p;
         used[static_cast<std::size_t>(p)] = 1;
     }
 
-    if (round_number == rounds_per_game) state.deal.last_round = true;
+    if (round_number == rounds_per_game) state.progress.last_round = true;
     if (exhausted) {
         ++state.current_era;
         if (state.current_era > content.era_count()) {
-            state.deal.last_round = true;
+            state.progress.last_round = true;
             state.current_era = 0;
             pool = 0;
             std::fill(flags.begin() + 1, flags.begin() + 1 + n, false);

@@ -4,7 +4,9 @@
 // other members of the same era (repeats of earlier rounds); after the last era, or in
 // round `rounds_per_game`, the round is the game's last.
 
-#include "boards/three/three_game_state.h"
+#include <span>
+
+#include "boards/shared/board_game.h"
 
 namespace gm {
 class ContentTables;
@@ -13,7 +15,11 @@ class Random;
 
 namespace gm::three {
 
-void era_deal(ThreeGameState& state, board::UsedFlags& used, const ContentTables& content,
-              Random& random, int round_number, int rounds_per_game);
+inline constexpr int kPairs = 3;
+inline constexpr int kSlots = 6;
+
+void era_deal(board::EraProgress& state, board::UsedFlags& used, const ContentTables& content,
+              Random& random, std::span<board::BoardPair> pairs, int round_number,
+              int rounds_per_game);
 
 }  // namespace gm::three

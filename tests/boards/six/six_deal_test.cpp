@@ -9,8 +9,8 @@
 #include <set>
 #include <vector>
 
-#include "app/session.h"
 #include "boards/six/six_fixture.h"
+#include "core/session.h"
 #include "support/fakes.h"
 
 namespace gm::six {
@@ -19,7 +19,7 @@ namespace {
 TEST(SixDeal, AnEraUsedUpInTheMiddleOfARoundIsCompletedFromTheNextEra) {
     const ContentTables content = test::six_fixture_content();
     Session session;
-    DealState state;
+    board::EraProgress state;
     state.reset();
     for (int pos = 1; pos <= 9; ++pos)
         state.era_position_used[static_cast<std::size_t>(pos)] = true;
@@ -28,8 +28,8 @@ TEST(SixDeal, AnEraUsedUpInTheMiddleOfARoundIsCompletedFromTheNextEra) {
     // Era 1: positions 11, 12, 10 (a used one drawn in between); era 2: positions 4, 1, 7.
     for (int pos : {11, 3, 12, 10}) random.push_pick(pos, 12);
     for (int pos : {4, 1, 7}) random.push_pick(pos, 12);
-    Pairs pairs{};
-    deal_all_presidents(state, session.president_used, content, random, pairs);
+    std::array<board::BoardPair, kPairs> pairs{};
+    era_deal(state, session.president_used, content, random, pairs, 0, 0);
     std::vector<int> dealt;
     for (const auto& pair : pairs) dealt.push_back(pair.president);
     EXPECT_EQ(dealt, (std::vector<int>{11, 12, 10, 16, 13, 19}));
@@ -47,14 +47,14 @@ TEST(SixDeal, AStuckGeneratorStillDealsAWholeGameOfDifferentPresidents) {
     // A generator that always gives the same number would make every "draw again" endless.
     const ContentTables content = test::six_fixture_content();
     Session session;
-    DealState state;
+    board::EraProgress state;
     state.reset();
     test::ScriptedRandom stuck;
     std::set<int> dealt;
     int rounds = 0;
     while (!state.progress.last_round && rounds < 10) {
-        Pairs pairs{};
-        deal_all_presidents(state, session.president_used, content, stuck, pairs);
+        std::array<board::BoardPair, kPairs> pairs{};
+        era_deal(state, session.president_used, content, stuck, pairs, 0, 0);
         ++rounds;
         std::set<int> round;
         for (const auto& pair : pairs) round.insert(pair.president);

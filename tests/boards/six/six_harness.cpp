@@ -24,9 +24,10 @@ SixHarness::~SixHarness() {
     std::filesystem::remove_all(folder, ec);
 }
 
-six::SixBoard& SixHarness::next_round() {
+board::RoundEngine& SixHarness::next_round() {
     clock.advance(7.0f);  // a new seed for every round
-    owned_ = std::make_unique<six::SixBoard>(ctx);
+    owned_ = std::make_unique<board::RoundEngine>(six::description(), session, game_, content,
+                                                  ctx.services(), ctx.data_dir);
     board_ = owned_.get();
     board_->setup();
     return *board_;
@@ -35,7 +36,7 @@ six::SixBoard& SixHarness::next_round() {
 int SixHarness::right_name_button(int k) const {
     const auto& buttons = board_->view().name_buttons;
     const std::string& name =
-        content.president_name(board_->pairs()[static_cast<std::size_t>(k)].president);
+        content.president_name(board_->round().pairs[static_cast<std::size_t>(k)].president);
     for (int b = 0; b < 3; ++b)
         if (buttons[static_cast<std::size_t>(b)].visible &&
             buttons[static_cast<std::size_t>(b)].caption == name)
@@ -44,19 +45,19 @@ int SixHarness::right_name_button(int k) const {
 }
 
 void SixHarness::play_pair(int k) {
-    int first = board_->picture_card_of(k);
-    int second = board_->clue_card_of(k);
+    int first = picture_card_of(*board_, k);
+    int second = clue_card_of(*board_, k);
     // A card of a wrong pair still standing does not pick: start with the other one.
     if (board::stands(board_->view().cards[static_cast<std::size_t>(first)].frame))
         std::swap(first, second);
     board_->click_card(first);
     board_->click_card(second);
-    if (board_->level() == 7) board_->click_name(right_name_button(k));
+    if (board_->level().level == 7) board_->click_name(right_name_button(k));
 }
 
 void SixHarness::play_wrong_pair(int w) {
-    board_->click_card(board_->picture_card_of(w % six::kPairs));
-    board_->click_card(board_->clue_card_of((w + 1) % six::kPairs));
+    board_->click_card(picture_card_of(*board_, w % six::kPairs));
+    board_->click_card(clue_card_of(*board_, (w + 1) % six::kPairs));
 }
 
 void SixHarness::play_round(int wrong) {
@@ -82,7 +83,8 @@ void SixHarness::tick2(int n) {
 
 int SixHarness::answer_card_of_zany() const {
     for (int k = 0; k < 3; ++k)
-        if (board_->pairs()[static_cast<std::size_t>(k)].president == board_->zany_president())
+        if (board_->round().pairs[static_cast<std::size_t>(k)].president ==
+            board_->round().zany_president)
             return 4 + k;
     return -1;
 }
@@ -95,7 +97,7 @@ void SixHarness::play_to_review(int wrong, bool right_answer) {
     board_->click_card(right_answer ? right : (right == 4 ? 5 : 4));
     board_->click_continue();
     board_->timer2_tick();
-    tick1_until([&] { return board_->view().review_showing; });
+    tick1_until([&] { return board_->view().review_shown; });
 }
 
 std::string SixHarness::history() const {

@@ -7,14 +7,24 @@
 #include <functional>
 #include <memory>
 
-#include "app/context.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
+#include "boards/shared/round_engine.h"
 #include "boards/six/six_board.h"
+#include "boards/six/six_config.h"
 #include "boards/six/six_fixture.h"
+#include "core/context.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "support/fakes.h"
 
 namespace gm::test {
+
+// Card index (0..11) of the picture card and of the clue card of pair k (0..5).
+inline int picture_card_of(const board::RoundEngine& b, int k) {
+    return b.round().pairs[static_cast<std::size_t>(k)].picture_slot - 1;
+}
+inline int clue_card_of(const board::RoundEngine& b, int k) {
+    return b.round().pairs[static_cast<std::size_t>(k)].clue_slot - 1;
+}
 
 class SixHarness {
 public:
@@ -22,11 +32,11 @@ public:
     ~SixHarness();
 
     // Deals the next round on a fresh rules object.
-    six::SixBoard& next_round();
-    six::SixBoard& board() { return *board_; }
+    board::RoundEngine& next_round();
+    board::RoundEngine& board() { return *board_; }
     // Plays on a board made elsewhere (a screen's rules) from now on.
-    void use(six::SixBoard& board) { board_ = &board; }
-    six::SixGameState& game() { return six::six_game_state(ctx); }
+    void use(board::RoundEngine& board) { board_ = &board; }
+    board::BoardGame& game() { return game_; }
 
     // Picks the two cards of pair k (0..5) and, on level 7, presses the right name.
     void play_pair(int k);
@@ -59,8 +69,9 @@ public:
     std::filesystem::path folder;
 
 private:
-    std::unique_ptr<six::SixBoard> owned_;
-    six::SixBoard* board_ = nullptr;
+    board::BoardGame game_;
+    std::unique_ptr<board::RoundEngine> owned_;
+    board::RoundEngine* board_ = nullptr;
 };
 
 }  // namespace gm::test

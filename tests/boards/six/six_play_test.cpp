@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "app/cues.h"
 #include "boards/six/six_harness.h"
 #include "content/content_tables.h"
+#include "core/cues.h"
 
 namespace gm::six {
 namespace {
@@ -22,7 +22,7 @@ int praise_count(const std::vector<std::string>& played) {
     return n;
 }
 
-const board::Card& card(SixBoard& b, int i) {
+const board::Card& card(board::RoundEngine& b, int i) {
     return b.view().cards[static_cast<std::size_t>(i)];
 }
 
@@ -35,7 +35,7 @@ TEST(SixPlay, AFaultlessRoundScoresSixteenAPairAndBanksTheTimeBonusWithTheSixth)
         SCOPED_TRACE(c.level);
         test::SixHarness h(c.level, 0);
         h.game().scores.total_game_score = 50;  // from earlier rounds
-        SixBoard& b = h.next_round();
+        board::RoundEngine& b = h.next_round();
         h.clock.advance(10.0f);
         b.timer2_tick();
         EXPECT_EQ(b.view().status.time_bonus_label.caption,
@@ -49,14 +49,14 @@ TEST(SixPlay, AFaultlessRoundScoresSixteenAPairAndBanksTheTimeBonusWithTheSixth)
                   "Score " + std::to_string(100 + c.expected_bonus));
         EXPECT_EQ(b.view().status.total_label.caption,
                   "Total Score " + std::to_string(150 + c.expected_bonus));
-        EXPECT_EQ(b.pairs_done(), 6);
+        EXPECT_EQ(b.round().pairs_done, 6);
         EXPECT_EQ(praise_count(h.sound.played), c.level == 7 ? 12 : 6)
             << "level 7 praises match and name";
         EXPECT_EQ(count(h.sound.played, cues::error), 0);
         // Banked: the bonus no longer changes.
         h.clock.advance(5.0f);
         b.timer2_tick();
-        EXPECT_EQ(b.time_bonus(), c.expected_bonus);
+        EXPECT_EQ(b.round().time_bonus, c.expected_bonus);
     }
 }
 
@@ -64,7 +64,7 @@ TEST(SixPlay, WrongAttemptsCostSixteenAndForfeitTheTimeBonus) {
     for (int level : {4, 7}) {
         SCOPED_TRACE(level);
         test::SixHarness h(level, 0);
-        SixBoard& b = h.next_round();
+        board::RoundEngine& b = h.next_round();
         b.timer2_tick();
         h.play_wrong_pair();
         EXPECT_EQ(b.view().status.score_label.caption, "Score -16");
@@ -77,7 +77,7 @@ TEST(SixPlay, WrongAttemptsCostSixteenAndForfeitTheTimeBonus) {
         EXPECT_EQ(b.view().status.score_label.caption, "Score 64")
             << "6 x 16 - 2 x 16, no extra for the sixth";
         EXPECT_EQ(b.view().status.total_label.caption, "Total Score 64");
-        EXPECT_EQ(b.wrong_tries(), 2);
+        EXPECT_EQ(b.round().wrong_tries, 2);
         EXPECT_EQ(count(h.sound.played, cues::error), 2);
     }
 }
@@ -95,7 +95,7 @@ TEST(SixPlay, TimeBonusByLevelAndElapsedTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " at " + std::to_string(c.elapsed));
         test::SixHarness h(c.level, 0);
-        SixBoard& b = h.next_round();
+        board::RoundEngine& b = h.next_round();
         h.clock.advance(c.elapsed);
         b.timer2_tick();
         EXPECT_EQ(b.view().status.time_bonus_label.caption,
@@ -105,8 +105,8 @@ TEST(SixPlay, TimeBonusByLevelAndElapsedTime) {
 
 TEST(SixPlay, LevelsFourAndFiveLetOnlyTheOtherKindCompleteAPick) {
     test::SixHarness h(5, 0);
-    SixBoard& b = h.next_round();
-    const int clue = b.clue_card_of(2);
+    board::RoundEngine& b = h.next_round();
+    const int clue = test::clue_card_of(b, 2);
     b.click_card(clue);
     for (int i = 0; i < kSlots; ++i)
         EXPECT_EQ(card(b, i).clickable, card(b, i).picture_card || i == clue) << i;
@@ -114,34 +114,34 @@ TEST(SixPlay, LevelsFourAndFiveLetOnlyTheOtherKindCompleteAPick) {
     EXPECT_EQ(card(b, clue).frame, board::idle_frame());
     for (int i = 0; i < kSlots; ++i) EXPECT_TRUE(card(b, i).clickable) << i;
 
-    const int picture = b.picture_card_of(4);
+    const int picture = test::picture_card_of(b, 4);
     b.click_card(picture);
     for (int i = 0; i < kSlots; ++i)
         EXPECT_EQ(card(b, i).clickable, !card(b, i).picture_card || i == picture) << i;
     // A click on a card that cannot be clicked does nothing.
-    b.click_card(b.picture_card_of(1));
-    EXPECT_EQ(card(b, b.picture_card_of(1)).frame, board::idle_frame());
-    b.click_card(b.clue_card_of(4));
+    b.click_card(test::picture_card_of(b, 1));
+    EXPECT_EQ(card(b, test::picture_card_of(b, 1)).frame, board::idle_frame());
+    b.click_card(test::clue_card_of(b, 4));
     // The matched pair shows name and portrait on both cards, framed blue, not clickable.
-    const std::string& name = h.content.president_name(b.pairs()[4].president);
-    for (int i : {picture, b.clue_card_of(4)}) {
+    const std::string& name = h.content.president_name(b.round().pairs[4].president);
+    for (int i : {picture, test::clue_card_of(b, 4)}) {
         EXPECT_EQ(card(b, i).text, name);
-        EXPECT_EQ(card(b, i).picture, b.pairs()[4].president);
+        EXPECT_EQ(card(b, i).picture, b.round().pairs[4].president);
         EXPECT_TRUE(card(b, i).picture_visible);
         EXPECT_EQ(card(b, i).frame, board::picked_frame(kPickStyle));
         EXPECT_FALSE(card(b, i).clickable);
         EXPECT_EQ(card(b, i).font, board::fonts::name(10));
     }
-    EXPECT_EQ(card(b, b.clue_card_of(4)).text_rect.left,
-              card(b, b.clue_card_of(4)).panel_rect.left);
+    EXPECT_EQ(card(b, test::clue_card_of(b, 4)).text_rect.left,
+              card(b, test::clue_card_of(b, 4)).panel_rect.left);
     EXPECT_FALSE(b.view().instruction.visible);
 }
 
 TEST(SixPlay, AWrongPairTurnsRedAndItsCardsDoNotPick) {
     test::SixHarness h(4, 0);
-    SixBoard& b = h.next_round();
-    const int a = b.picture_card_of(0);
-    const int c = b.clue_card_of(1);
+    board::RoundEngine& b = h.next_round();
+    const int a = test::picture_card_of(b, 0);
+    const int c = test::clue_card_of(b, 1);
     b.click_card(a);
     b.click_card(c);
     EXPECT_EQ(card(b, a).frame, board::wrong_frame(kPickStyle));
@@ -149,11 +149,11 @@ TEST(SixPlay, AWrongPairTurnsRedAndItsCardsDoNotPick) {
     b.click_card(c);  // a red card: no pick, but it still restricts the clickable cards
     EXPECT_EQ(card(b, c).frame, board::wrong_frame(kPickStyle));
     EXPECT_EQ(h.game().pick_count, 0);
-    EXPECT_FALSE(card(b, b.clue_card_of(3)).clickable);
+    EXPECT_FALSE(card(b, test::clue_card_of(b, 3)).clickable);
     // The next pick turns the red pair thin and black, its line still drawn.
-    b.click_card(b.picture_card_of(2));
+    b.click_card(test::picture_card_of(b, 2));
     EXPECT_EQ(card(b, a).frame, board::released_frame());
-    EXPECT_EQ(card(b, b.picture_card_of(2)).frame, board::picked_frame(kPickStyle));
+    EXPECT_EQ(card(b, test::picture_card_of(b, 2)).frame, board::picked_frame(kPickStyle));
 }
 
 TEST(SixPlay, TwoCardsWithTheSameTextButDifferentPresidentsNeverMatch) {
@@ -161,36 +161,36 @@ TEST(SixPlay, TwoCardsWithTheSameTextButDifferentPresidentsNeverMatch) {
     for (int p = 1; p <= 41; ++p)
         for (auto& line : h.content.records[static_cast<std::size_t>(p)].lines)
             line.text = "Same words.";
-    SixBoard& b = h.next_round();
-    b.click_card(b.picture_card_of(0));
-    b.click_card(b.clue_card_of(3));
-    EXPECT_EQ(b.wrong_tries(), 1);
+    board::RoundEngine& b = h.next_round();
+    b.click_card(test::picture_card_of(b, 0));
+    b.click_card(test::clue_card_of(b, 3));
+    EXPECT_EQ(b.round().wrong_tries, 1);
     EXPECT_FALSE(b.view().name_buttons[0].visible);
 }
 
 TEST(SixPlay, LevelSevenOffersTheNamesOfTheMatchedPresidentsGroup) {
     test::SixHarness h(7, 0);
-    SixBoard& b = h.next_round();
+    board::RoundEngine& b = h.next_round();
     for (int k : {4, 1}) {
         SCOPED_TRACE(k);
-        b.click_card(b.clue_card_of(k));
-        b.click_card(b.picture_card_of(k));
+        b.click_card(test::clue_card_of(b, k));
+        b.click_card(test::picture_card_of(b, k));
         EXPECT_EQ(b.view().instruction.caption, "Now click on correct choice.");
         const int first = k >= 3 ? 3 : 0;
-        const board::Rect f = card(b, b.picture_card_of(k)).frame_rect;
+        const board::Rect f = card(b, test::picture_card_of(b, k)).frame_rect;
         const double tops[3] = {100, 70, 40};
         for (int n = 0; n < 3; ++n) {
-            const Button& button = b.view().name_buttons[static_cast<std::size_t>(n)];
+            const board::Button& button = b.view().name_buttons[static_cast<std::size_t>(n)];
             EXPECT_TRUE(button.visible);
-            EXPECT_EQ(
-                button.caption,
-                h.content.president_name(b.pairs()[static_cast<std::size_t>(first + n)].president));
+            EXPECT_EQ(button.caption,
+                      h.content.president_name(
+                          b.round().pairs[static_cast<std::size_t>(first + n)].president));
             EXPECT_EQ(button.left, f.left + 8);
             EXPECT_EQ(button.top, f.top + f.height - tops[n]);
         }
         for (const auto& c : b.view().cards)
             EXPECT_FALSE(c.clickable) << "the board waits for the name";
-        EXPECT_FALSE(card(b, b.picture_card_of(k)).picture_visible);
+        EXPECT_FALSE(card(b, test::picture_card_of(b, k)).picture_visible);
 
         const int right = h.right_name_button(k);
         const int wrong = (right + 1) % 3;
@@ -205,33 +205,34 @@ TEST(SixPlay, LevelSevenOffersTheNamesOfTheMatchedPresidentsGroup) {
             EXPECT_TRUE(button.enabled);
         }
         const std::string& name =
-            h.content.president_name(b.pairs()[static_cast<std::size_t>(k)].president);
-        for (int i : {b.clue_card_of(k), b.picture_card_of(k)}) {
+            h.content.president_name(b.round().pairs[static_cast<std::size_t>(k)].president);
+        for (int i : {test::clue_card_of(b, k), test::picture_card_of(b, k)}) {
             EXPECT_TRUE(card(b, i).picture_visible);
-            EXPECT_EQ(card(b, i).picture, b.pairs()[static_cast<std::size_t>(k)].president);
+            EXPECT_EQ(card(b, i).picture, b.round().pairs[static_cast<std::size_t>(k)].president);
             EXPECT_EQ(card(b, i).text, name);
             EXPECT_EQ(card(b, i).text_rect.width, 131);
             EXPECT_EQ(card(b, i).text_rect.left, card(b, i).panel_rect.left + 4);
         }
-        EXPECT_EQ(card(b, b.clue_card_of(k)).text_rect.height, 22) << "the first pick's text";
+        EXPECT_EQ(card(b, test::clue_card_of(b, k)).text_rect.height, 22)
+            << "the first pick's text";
     }
     EXPECT_EQ(b.view().status.score_label.caption, "Score 0") << "two right names, two wrong ones";
-    EXPECT_EQ(b.wrong_tries(), 2);
+    EXPECT_EQ(b.round().wrong_tries, 2);
 }
 
 TEST(SixPlay, LevelSevenClickOnTheNamedPairDoesNothingAndTheNextPickRemovesIt) {
     test::SixHarness h(7, 0);
-    SixBoard& b = h.next_round();
+    board::RoundEngine& b = h.next_round();
     h.play_pair(0);
-    const int a = b.picture_card_of(0);
+    const int a = test::picture_card_of(b, 0);
     b.click_card(a);
     EXPECT_EQ(card(b, a).frame, board::picked_frame(kPickStyle)) << "the named card does not react";
     EXPECT_TRUE(card(b, a).text_visible);
-    b.click_card(b.picture_card_of(1));
+    b.click_card(test::picture_card_of(b, 1));
     EXPECT_FALSE(card(b, a).text_visible);
-    EXPECT_FALSE(card(b, b.clue_card_of(0)).text_visible);
-    EXPECT_EQ(b.pairs_cleared(), 1);
-    EXPECT_EQ(card(b, b.picture_card_of(1)).frame, board::picked_frame(kPickStyle));
+    EXPECT_FALSE(card(b, test::clue_card_of(b, 0)).text_visible);
+    EXPECT_EQ(b.round().pairs_cleared, 1);
+    EXPECT_EQ(card(b, test::picture_card_of(b, 1)).frame, board::picked_frame(kPickStyle));
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/cues.h"
 #include "boards/six/six_harness.h"
 #include "content/content_tables.h"
+#include "core/cues.h"
 
 namespace gm::six {
 namespace {
 
-const board::Card& card(SixBoard& b, int i) {
+const board::Card& card(board::RoundEngine& b, int i) {
     return b.view().cards[static_cast<std::size_t>(i)];
 }
 
@@ -25,35 +25,37 @@ bool played(const test::RecordingSound& s, const std::string& cue) {
 TEST(SixRoundEnd, EvaluatedPairsLeaveAfterTwentyTicksAndNamedPairsAfterTen) {
     {
         test::SixHarness h(4, 0);
-        SixBoard& b = h.next_round();
+        board::RoundEngine& b = h.next_round();
         h.play_wrong_pair();
         h.tick1(19);
-        EXPECT_EQ(card(b, b.picture_card_of(0)).frame, board::wrong_frame(kPickStyle));
+        EXPECT_EQ(card(b, test::picture_card_of(b, 0)).frame, board::wrong_frame(kPickStyle));
         h.tick1(1);
-        EXPECT_EQ(card(b, b.picture_card_of(0)).frame, board::idle_frame())
+        EXPECT_EQ(card(b, test::picture_card_of(b, 0)).frame, board::idle_frame())
             << "back to normal at tick 20";
         h.play_pair(2);
         h.tick1(19);
-        EXPECT_TRUE(card(b, b.clue_card_of(2)).text_visible);
+        EXPECT_TRUE(card(b, test::clue_card_of(b, 2)).text_visible);
         h.tick1(1);
-        EXPECT_FALSE(card(b, b.clue_card_of(2)).text_visible) << "a matched pair leaves at tick 20";
-        EXPECT_FALSE(card(b, b.picture_card_of(2)).picture_visible);
+        EXPECT_FALSE(card(b, test::clue_card_of(b, 2)).text_visible)
+            << "a matched pair leaves at tick 20";
+        EXPECT_FALSE(card(b, test::picture_card_of(b, 2)).picture_visible);
     }
     {
         test::SixHarness h(7, 0);
-        SixBoard& b = h.next_round();
+        board::RoundEngine& b = h.next_round();
         h.play_pair(3);
         h.tick1(9);
-        EXPECT_TRUE(card(b, b.clue_card_of(3)).text_visible);
+        EXPECT_TRUE(card(b, test::clue_card_of(b, 3)).text_visible);
         h.tick1(1);
-        EXPECT_FALSE(card(b, b.clue_card_of(3)).text_visible) << "a named pair leaves at tick 10";
-        EXPECT_EQ(b.pairs_cleared(), 1);
+        EXPECT_FALSE(card(b, test::clue_card_of(b, 3)).text_visible)
+            << "a named pair leaves at tick 10";
+        EXPECT_EQ(b.round().pairs_cleared, 1);
         // A pair waiting for its name is never cleared by the ticks.
-        b.click_card(b.clue_card_of(4));
-        b.click_card(b.picture_card_of(4));
+        b.click_card(test::clue_card_of(b, 4));
+        b.click_card(test::picture_card_of(b, 4));
         h.tick1(60);
         EXPECT_TRUE(b.view().name_buttons[0].visible);
-        EXPECT_EQ(card(b, b.clue_card_of(4)).frame, board::picked_frame(kPickStyle));
+        EXPECT_EQ(card(b, test::clue_card_of(b, 4)).frame, board::picked_frame(kPickStyle));
     }
 }
 
@@ -61,40 +63,40 @@ TEST(SixRoundEnd, AFaultlessRoundShowsTheBannerWithApplauseThenTheQuestion) {
     for (int level : {5, 7}) {
         SCOPED_TRACE(level);
         test::SixHarness h(level, 0);
-        SixBoard& b = h.next_round();
+        board::RoundEngine& b = h.next_round();
         h.play_round();
-        const int ticks = h.tick1_until([&] { return b.view().one_hundred_percent; });
+        const int ticks = h.tick1_until([&] { return b.view().hundred_percent.visible; });
         // Level 7 first clears the named pair (10 ticks); the pause starts in that same tick.
         EXPECT_EQ(ticks, level == 7 ? 19 : 10);
         EXPECT_TRUE(played(h.sound, cues::applause));
         for (const auto& c : b.view().cards) EXPECT_FALSE(c.text_visible || c.picture_visible);
         EXPECT_FALSE(b.view().bonus.showing_question());
         EXPECT_EQ(h.tick1_until([&] { return b.view().bonus.showing_question(); }), 20);
-        EXPECT_FALSE(b.view().one_hundred_percent);
+        EXPECT_FALSE(b.view().hundred_percent.visible);
     }
 }
 
 TEST(SixRoundEnd, AFaultedRoundGoesStraightToTheQuestion) {
     test::SixHarness h(4, 0);
-    SixBoard& b = h.next_round();
+    board::RoundEngine& b = h.next_round();
     h.play_round(1);
     EXPECT_EQ(h.tick1_until([&] { return b.view().bonus.showing_question(); }), 10);
-    EXPECT_FALSE(b.view().one_hundred_percent);
+    EXPECT_FALSE(b.view().hundred_percent.visible);
     EXPECT_FALSE(played(h.sound, cues::applause));
 }
 
 TEST(SixRoundEnd, TheBonusQuestionOffersPairsOneToThreeAndScoresARightAnswer) {
     test::SixHarness h(4, 0);
-    SixBoard& b = h.next_round();
+    board::RoundEngine& b = h.next_round();
     h.play_round(1);
     h.tick1_until([&] { return b.view().bonus.showing_question(); });
     for (int j = 0; j < 3; ++j) {
         const board::Card& c = card(b, 4 + j);
         EXPECT_EQ(c.text,
-                  h.content.president_name(b.pairs()[static_cast<std::size_t>(j)].president));
+                  h.content.president_name(b.round().pairs[static_cast<std::size_t>(j)].president));
         EXPECT_TRUE(c.clickable && c.picture_visible && c.text_visible);
     }
-    const int zany = b.zany_president();
+    const int zany = b.round().zany_president;
     const std::string& q = b.view().bonus.question;
     EXPECT_TRUE(q == h.content.zany_question(1, zany) || q == h.content.zany_question(2, zany))
         << q;
@@ -119,8 +121,8 @@ TEST(SixRoundEnd, AWrongAnswerMarksBothCardsCostsNothingAndRoundTwoShowsTheAvera
     test::SixHarness h(5, 0);
     h.next_round();
     h.play_to_review(0, true);
-    ASSERT_EQ(h.board().click_play_again(), AfterPlayAgain::next_round);
-    SixBoard& b = h.next_round();
+    ASSERT_EQ(h.board().click_play_again(), board::PlayAgain::next_round);
+    board::RoundEngine& b = h.next_round();
     const int total_before = h.game().scores.total_game_score;
     h.play_round(1);
     h.tick1_until([&] { return b.view().bonus.showing_question(); });
@@ -144,15 +146,15 @@ TEST(SixRoundEnd, AWrongAnswerMarksBothCardsCostsNothingAndRoundTwoShowsTheAvera
 
 TEST(SixRoundEnd, TheReviewShowsEachPairsClueCardWithAnEssayButton) {
     test::SixHarness h(4, 0);
-    SixBoard& b = h.next_round();
+    board::RoundEngine& b = h.next_round();
     h.play_to_review(1, false);
-    const SixView& v = b.view();
+    const board::BoardView& v = b.view();
     EXPECT_EQ(v.background, board::colors::light_yellow);
     EXPECT_TRUE(v.play_again.visible);
     EXPECT_EQ(v.play_again.caption, "Continue");
     for (int r = 0; r < kPairs; ++r) {
         SCOPED_TRACE(r);
-        const auto& pair = b.pairs()[static_cast<std::size_t>(r)];
+        const auto& pair = b.round().pairs[static_cast<std::size_t>(r)];
         const board::Card& box = card(b, r);
         const double left = r < 3 ? 63 : 415;
         const double top = 40 + 150 * (r % 3);
@@ -164,7 +166,7 @@ TEST(SixRoundEnd, TheReviewShowsEachPairsClueCardWithAnEssayButton) {
         EXPECT_EQ(box.picture_top, top + 20);
         EXPECT_EQ(card(b, r + 6).text, h.content.clue_text(pair.clue_number, pair.president));
         EXPECT_TRUE(card(b, r + 6).text_visible);
-        const Button& essay = v.essay_buttons[static_cast<std::size_t>(r)];
+        const board::Button& essay = v.essay_buttons[static_cast<std::size_t>(r)];
         EXPECT_TRUE(essay.visible);
         EXPECT_EQ(essay.left, left + 312 - 104);
         EXPECT_DOUBLE_EQ(essay.top, top + 135 - 30.4);
@@ -179,58 +181,57 @@ std::string sentence(int p, int paragraph, int s) {
 
 TEST(SixRoundEnd, TheEssayOpensAtTheCluesParagraphWithItsSentenceBold) {
     test::SixHarness h(4, 0);
-    SixBoard& b = h.next_round();
+    board::RoundEngine& b = h.next_round();
     h.play_to_review();
     for (int r : {0, 5}) {
-        const auto& pair = b.pairs()[static_cast<std::size_t>(r)];
+        const auto& pair = b.round().pairs[static_cast<std::size_t>(r)];
         const int paragraph =
             pair.clue_number;  // the fixture's clue c points to paragraph c, sentence 2
         b.click_essay(r);
-        const EssayPanel& e = b.view().essay;
+        const board::EssayBox& e = b.view().essay_boxes[0];
         ASSERT_TRUE(e.visible);
-        EXPECT_TRUE(e.essay.found);
-        EXPECT_EQ(e.essay.text.rfind(sentence(pair.president, paragraph, 1), 0), 0u)
-            << e.essay.text;
-        const std::string bold = e.essay.text.substr(static_cast<std::size_t>(e.essay.bold.offset),
-                                                     static_cast<std::size_t>(e.essay.bold.length));
+        EXPECT_TRUE(e.view.found);
+        EXPECT_EQ(e.view.text.rfind(sentence(pair.president, paragraph, 1), 0), 0u) << e.view.text;
+        const std::string bold = e.view.text.substr(static_cast<std::size_t>(e.view.bold.offset),
+                                                    static_cast<std::size_t>(e.view.bold.length));
         EXPECT_EQ(bold, " " + sentence(pair.president, paragraph, 2));
-        EXPECT_EQ(e.essay.caret, 0);
+        EXPECT_EQ(e.view.caret, 0);
         EXPECT_TRUE(b.view().go_back.visible);
-        EXPECT_EQ(e.view_rect, (board::Rect{43, 70, 355, 405}));
-        EXPECT_EQ(e.frame_rect, (board::Rect{35, 39, 363, 438}));
+        EXPECT_EQ(e.rect, (board::Rect{43, 70, 355, 405}));
+        EXPECT_EQ(b.view().essay_frame_rect, (board::Rect{35, 39, 363, 438}));
         b.click_go_back();
-        EXPECT_FALSE(b.view().essay.visible);
+        EXPECT_FALSE(b.view().essay_boxes[0].visible);
         EXPECT_FALSE(b.view().go_back.visible);
-        EXPECT_TRUE(b.view().essay.essay.text.empty());
+        EXPECT_TRUE(b.view().essay_boxes[0].view.text.empty());
     }
 }
 
 TEST(SixRoundEnd, LevelSevenEssaysOpenAtTheStartWithNothingBoldAndAMissingEssayIsNamed) {
     test::SixHarness h(7, 0);
-    SixBoard& b = h.next_round();
+    board::RoundEngine& b = h.next_round();
     h.play_to_review();
-    const int p = b.pairs()[2].president;
+    const int p = b.round().pairs[2].president;
     b.click_essay(2);
-    EXPECT_EQ(b.view().essay.essay.text.rfind(sentence(p, 1, 1), 0), 0u);
-    EXPECT_EQ(b.view().essay.essay.bold.length, 0);
+    EXPECT_EQ(b.view().essay_boxes[0].view.text.rfind(sentence(p, 1, 1), 0), 0u);
+    EXPECT_EQ(b.view().essay_boxes[0].view.bold.length, 0);
 
-    const int q = b.pairs()[3].president;
+    const int q = b.round().pairs[3].president;
     std::filesystem::remove(h.folder / ("presidents_" + std::to_string(q) + ".txt"));
     b.click_essay(3);
-    EXPECT_FALSE(b.view().essay.essay.found);
-    EXPECT_NE(b.view().essay.essay.text.find("presidents_" + std::to_string(q) + ".txt"),
+    EXPECT_FALSE(b.view().essay_boxes[0].view.found);
+    EXPECT_NE(b.view().essay_boxes[0].view.text.find("presidents_" + std::to_string(q) + ".txt"),
               std::string::npos);
-    EXPECT_TRUE(b.view().essay.visible);
+    EXPECT_TRUE(b.view().essay_boxes[0].visible);
 }
 
 TEST(SixRoundEnd, TheLastRoundShowsGameOverThenRecordsTheGameOnce) {
     test::SixHarness h(7, 1);
     h.next_round();
     h.play_to_review(0, true);
-    ASSERT_EQ(h.board().click_play_again(), AfterPlayAgain::next_round);
+    ASSERT_EQ(h.board().click_play_again(), board::PlayAgain::next_round);
     EXPECT_EQ(h.history(), "") << "Continue writes nothing";
 
-    SixBoard& b = h.next_round();
+    board::RoundEngine& b = h.next_round();
     b.timer2_tick();
     h.play_round(1);
     h.tick1_until([&] { return b.view().bonus.showing_question(); });
@@ -240,14 +241,14 @@ TEST(SixRoundEnd, TheLastRoundShowsGameOverThenRecordsTheGameOnce) {
     EXPECT_FALSE(b.view().play_again.visible)
         << "the last round hides the button until Game Over ends";
     b.timer2_tick();
-    EXPECT_TRUE(b.view().game_over);
-    EXPECT_EQ(h.tick1_until([&] { return !b.view().game_over; }), 40);
-    EXPECT_TRUE(b.view().review_showing);
+    EXPECT_TRUE(b.view().game_over.visible);
+    EXPECT_EQ(h.tick1_until([&] { return !b.view().game_over.visible; }), 40);
+    EXPECT_TRUE(b.view().review_shown);
     EXPECT_TRUE(b.view().play_again.visible);
     EXPECT_EQ(b.view().play_again.caption, "Show Scores Summary");
 
     const int total = h.game().scores.total_game_score;
-    ASSERT_EQ(b.click_play_again(), AfterPlayAgain::end_of_game);
+    ASSERT_EQ(b.click_play_again(), board::PlayAgain::end_of_game);
     const int score = board::average_score(total, 2);
     EXPECT_EQ(h.history(), "\"Test Player\",\"04-12-2000\",7,1," + std::to_string(score) + "\r\n");
     EXPECT_EQ(h.session.last_game_score, score);
@@ -257,7 +258,7 @@ TEST(SixRoundEnd, TheLastRoundShowsGameOverThenRecordsTheGameOnce) {
     EXPECT_EQ(std::count(h.session.president_used.begin(), h.session.president_used.end(), 1), 0);
 
     // The next game starts over at round 1.
-    SixBoard& next = h.next_round();
+    board::RoundEngine& next = h.next_round();
     EXPECT_EQ(next.view().status.round_label.caption, "Round 1 of 2");
     EXPECT_EQ(next.view().status.total_label.caption, "Total Score 0");
 }
@@ -280,7 +281,7 @@ TEST(SixRoundEnd, TheRecordedScoreIsTheTotalOverTheRoundsRoundedHalfToEven) {
         ASSERT_EQ(h.board().view().play_again.caption, "Show Scores Summary");
         h.game().scores.total_game_score = c.total;
         h.session.round_number = static_cast<std::int16_t>(c.rounds);
-        ASSERT_EQ(h.board().click_play_again(), AfterPlayAgain::end_of_game);
+        ASSERT_EQ(h.board().click_play_again(), board::PlayAgain::end_of_game);
         EXPECT_EQ(h.history(),
                   "\"Test Player\",\"04-12-2000\",4,2," + std::to_string(c.score) + "\r\n");
     }

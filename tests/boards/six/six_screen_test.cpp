@@ -1,13 +1,13 @@
 // The pres_tz window renders its rules: portraits (or their neutral stand-in when a file is
 // missing), the essay view with the clue's sentence bold, and the status bar.
 
-#include "boards/six/six_screen.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 
+#include "boards/shared/board_screen.h"
+#include "boards/six/six_board.h"
 #include "boards/six/six_harness.h"
 
 namespace gm::six {
@@ -15,13 +15,13 @@ namespace {
 
 class SixScreenTest : public ::testing::Test {
 protected:
-    SixScreen* open(int level) {
+    board::BoardScreen* open(int level) {
         h = std::make_unique<test::SixHarness>(level, 0, "screen");
-        register_six_board_screen(h->ctx);
+        register_board_screen(h->ctx, six::description(), h->game(), MenuBarKind::six_board);
         EXPECT_TRUE(h->flow.open(screens::six_board));
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == screens::six_board && w->isVisible())
-                return qobject_cast<SixScreen*>(w);
+                return qobject_cast<board::BoardScreen*>(w);
         return nullptr;
     }
     void TearDown() override {
@@ -33,11 +33,11 @@ protected:
 
 TEST_F(SixScreenTest, AMissingPortraitShowsTheNeutralStandInNeverTheName) {
     // The fixture folder holds essays but no pictures at all.
-    SixScreen* s = open(5);
+    board::BoardScreen* s = open(5);
     ASSERT_NE(s, nullptr);
-    SixBoard& rules = s->rules();
+    board::RoundEngine& rules = s->rules();
     for (int k = 0; k < kPairs; ++k) {
-        const int i = rules.picture_card_of(k);
+        const int i = test::picture_card_of(rules, k);
         EXPECT_TRUE(s->card_picture(i)->isVisible());
         EXPECT_TRUE(s->card_picture(i)->has_picture()) << "a drawn stand-in, not an empty card";
         EXPECT_TRUE(s->card_text(i)->text().isEmpty());
@@ -59,12 +59,12 @@ TEST_F(SixScreenTest, AMissingPortraitShowsTheNeutralStandInNeverTheName) {
 }
 
 TEST_F(SixScreenTest, TheEssayViewShowsTheExcerptWithTheCluesSentenceBold) {
-    SixScreen* s = open(4);
+    board::BoardScreen* s = open(4);
     ASSERT_NE(s, nullptr);
     h->use(s->rules());
     h->play_to_review();
-    s->on_timer1();  // renders the review
-    const auto& pair = s->rules().pairs()[1];
+    s->tick_timer1();  // renders the review
+    const auto& pair = s->rules().round().pairs[1];
     s->essay_button(1)->click();
     RichTextView* view = s->essay_view();
     ASSERT_TRUE(view->isVisible());
@@ -82,7 +82,7 @@ TEST_F(SixScreenTest, TheEssayViewShowsTheExcerptWithTheCluesSentenceBold) {
 }
 
 TEST_F(SixScreenTest, ALevelChosenInTheMenuAbandonsTheGameAndItsTotal) {
-    SixScreen* s = open(4);
+    board::BoardScreen* s = open(4);
     ASSERT_NE(s, nullptr);
     h->use(s->rules());
     h->play_round(1);
@@ -90,13 +90,13 @@ TEST_F(SixScreenTest, ALevelChosenInTheMenuAbandonsTheGameAndItsTotal) {
     QAction* level_five = s->findChild<QAction*>("level_menu_6");
     ASSERT_NE(level_five, nullptr);
     level_five->trigger();  // entry 6 is level 5
-    SixScreen* next = nullptr;
+    board::BoardScreen* next = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == screens::six_board && w->isVisible())
-            next = qobject_cast<SixScreen*>(w);
+            next = qobject_cast<board::BoardScreen*>(w);
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->rules().level(), 5);
+    EXPECT_EQ(next->rules().level().level, 5);
     EXPECT_EQ(h->game().scores.total_game_score, 0);
     EXPECT_EQ(next->status_label(1)->text().toStdString(), "Round 1 of 7");
     EXPECT_EQ(next->status_label(5)->text().toStdString(), "Total Score 0");

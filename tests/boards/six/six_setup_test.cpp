@@ -23,9 +23,9 @@ struct DealtGame {
 DealtGame deal_game(test::SixHarness& h) {
     DealtGame game;
     for (int r = 0; r < 12; ++r) {
-        SixBoard& board = h.next_round();
+        board::RoundEngine& board = h.next_round();
         Round round;
-        for (const auto& pair : board.pairs()) round.push_back(pair.president);
+        for (const auto& pair : board.round().pairs) round.push_back(pair.president);
         game.rounds.push_back(round);
         game.round_labels.push_back(board.view().status.round_label.caption);
         if (board.game().deal.progress.last_round) break;
@@ -104,13 +104,13 @@ TEST(SixSetup, CardsOfEachLevel) {
     for (int level : {4, 5, 7}) {
         SCOPED_TRACE(level);
         test::SixHarness h(level, 0);
-        SixBoard& board = h.next_round();
+        board::RoundEngine& board = h.next_round();
         for (int k = 0; k < kPairs; ++k) {
-            const auto& pair = board.pairs()[static_cast<std::size_t>(k)];
+            const auto& pair = board.round().pairs[static_cast<std::size_t>(k)];
             const board::Card& a =
-                board.view().cards[static_cast<std::size_t>(board.picture_card_of(k))];
+                board.view().cards[static_cast<std::size_t>(test::picture_card_of(board, k))];
             const board::Card& b =
-                board.view().cards[static_cast<std::size_t>(board.clue_card_of(k))];
+                board.view().cards[static_cast<std::size_t>(test::clue_card_of(board, k))];
             const board::Rect slot_a = frame_rect_of_slot(pair.picture_slot);
             const board::Rect slot_b = frame_rect_of_slot(pair.clue_slot);
             EXPECT_EQ(b.text, h.content.clue_text(pair.clue_number, pair.president));
@@ -147,8 +147,8 @@ TEST(SixSetup, CardsOfEachLevel) {
 TEST(SixSetup, StatusBarInstructionAndAverageOverTheRounds) {
     test::SixHarness h(7, 0);
     for (int round = 1; round <= 3; ++round) {
-        SixBoard& board = h.next_round();
-        const SixView& v = board.view();
+        board::RoundEngine& board = h.next_round();
+        const board::BoardView& v = board.view();
         EXPECT_EQ(v.window_caption, " Gavelmoor          Level 7          All Presidents");
         EXPECT_EQ(v.status.level_label.caption, "Level 7");
         EXPECT_TRUE(v.instruction.visible) << "every round";
@@ -165,10 +165,11 @@ TEST(SixSetup, TheBonusQuestionConcernsPairOneTwoOrThree) {
     std::set<int> asked_pairs;
     for (int round = 0; round < 30; ++round) {
         if (round % 3 == 0) h.session.round_number = 0;  // a new game every three rounds
-        SixBoard& board = h.next_round();
+        board::RoundEngine& board = h.next_round();
         int which = -1;
         for (int k = 0; k < kPairs; ++k)
-            if (board.pairs()[static_cast<std::size_t>(k)].president == board.zany_president())
+            if (board.round().pairs[static_cast<std::size_t>(k)].president ==
+                board.round().zany_president)
                 which = k;
         ASSERT_GE(which, 0);
         EXPECT_LT(which, 3);

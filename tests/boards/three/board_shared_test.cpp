@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "app/numbers.h"
 #include "boards/shared/board_pair.h"
 #include "boards/shared/bonus_question.h"
 #include "boards/shared/essay_view.h"
@@ -14,6 +13,7 @@
 #include "boards/shared/tick_counter.h"
 #include "boards/shared/time_bonus.h"
 #include "boards/three/content_fixture.h"
+#include "core/numbers.h"
 #include "support/fakes.h"
 
 namespace gm::board {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "boards/three/three_board_harness.h"
+#include "boards/three/three_era_deal.h"
 #include "players/history.h"
 
 namespace gm::three {
@@ -26,25 +27,28 @@ std::vector<std::string> history_lines(const std::filesystem::path& folder) {
 
 // Plays a whole game; returns the presidents of every round. `before_end` runs on the last
 // round's board before "Show Scores Summary" is pressed.
-std::vector<std::vector<int>> play_game(ThreeBoardHarness& h, int level, int subject,
-                                        const std::function<void(ThreeBoard&)>& before_end = {}) {
+std::vector<std::vector<int>> play_game(
+    ThreeBoardHarness& h, int level, int subject,
+    const std::function<void(board::RoundEngine&)>& before_end = {}) {
     std::vector<std::vector<int>> rounds;
-    ThreeBoard* b = &h.start(level, subject);
+    board::RoundEngine* b = &h.start(level, subject);
     for (int guard = 0; guard < 30; ++guard) {
         std::vector<int> dealt;
-        for (const auto& p : b->game().pairs) dealt.push_back(p.president);
+        for (int k = 0; k < kPairs; ++k)
+            dealt.push_back(b->round().pairs[static_cast<std::size_t>(k)].president);
         rounds.push_back(dealt);
-        EXPECT_EQ(b->status.round_label.caption, "Round " + std::to_string(rounds.size()) + " of " +
-                                                     std::to_string(rounds_per_game(subject)));
+        EXPECT_EQ(b->view().status.round_label.caption,
+                  "Round " + std::to_string(rounds.size()) + " of " +
+                      std::to_string(description().rounds_for_subject(subject)));
         h.play_round(rounds.size() % 2 == 0);
-        EXPECT_TRUE(b->review_shown);
-        EXPECT_TRUE(b->play_again.visible);
-        if (b->play_again.caption == kShowScoresSummary) {
+        EXPECT_TRUE(b->view().review_shown);
+        EXPECT_TRUE(b->view().play_again.visible);
+        if (b->view().play_again.caption == board::kShowScoresSummary) {
             if (before_end) before_end(*b);
-            EXPECT_EQ(b->click_play_again(), PlayAgain::end_of_game);
+            EXPECT_EQ(b->click_play_again(), board::PlayAgain::end_of_game);
             return rounds;
         }
-        EXPECT_EQ(b->click_play_again(), PlayAgain::next_round);
+        EXPECT_EQ(b->click_play_again(), board::PlayAgain::next_round);
         b = &h.open();
     }
     ADD_FAILURE() << "the game never ended";
@@ -97,30 +101,30 @@ TEST(ThreeBoardGame, EachEraSubjectEndsWhenItIsUsedUp) {
 
 TEST(ThreeBoardGame, LastRoundShowsGameOverForFortyTicksBeforeTheReview) {
     ThreeBoardHarness h("game_over");
-    ThreeBoard* b = &h.start(1, 1);
+    board::RoundEngine* b = &h.start(1, 1);
     for (int r = 1; r < 4; ++r) {
         h.play_round(true);
-        EXPECT_EQ(b->play_again.caption, kContinue);
+        EXPECT_EQ(b->view().play_again.caption, board::kContinueCaption);
         b->click_play_again();
         b = &h.open();
     }
     for (int k = 0; k < 3; ++k) h.pair(k);
-    for (int i = 0; i < 200 && !b->bonus.showing_question(); ++i) h.tick_both(1);
-    EXPECT_EQ(b->play_again.caption, kShowScoresSummary);
+    for (int i = 0; i < 200 && !b->view().bonus.showing_question(); ++i) h.tick_both(1);
+    EXPECT_EQ(b->view().play_again.caption, board::kShowScoresSummary);
     h.answer_bonus(false);
     b->click_continue();
-    EXPECT_FALSE(b->play_again.visible);
+    EXPECT_FALSE(b->view().play_again.visible);
     h.tick2(1);
-    EXPECT_TRUE(b->game_over.visible);
-    EXPECT_DOUBLE_EQ(b->game_over.left, 130);
+    EXPECT_TRUE(b->view().game_over.visible);
+    EXPECT_DOUBLE_EQ(b->view().game_over.left, 130);
     h.tick1(39);
-    EXPECT_TRUE(b->game_over.visible);
-    EXPECT_FALSE(b->review_shown);
+    EXPECT_TRUE(b->view().game_over.visible);
+    EXPECT_FALSE(b->view().review_shown);
     h.tick1(1);
-    EXPECT_FALSE(b->game_over.visible);
-    EXPECT_TRUE(b->review_shown && b->play_again.visible);
+    EXPECT_FALSE(b->view().game_over.visible);
+    EXPECT_TRUE(b->view().review_shown && b->view().play_again.visible);
     // After a last round the column pictures sit 12 pixels into the frame.
-    EXPECT_DOUBLE_EQ(b->cards[0].picture_left, 12);
+    EXPECT_DOUBLE_EQ(b->view().cards[0].picture_left, 12);
 }
 
 TEST(ThreeBoardGame, RecordedScoreIsTheAverageRoundedHalfToEven) {
@@ -130,7 +134,8 @@ TEST(ThreeBoardGame, RecordedScoreIsTheAverageRoundedHalfToEven) {
     };
     for (const Case c : {Case{1234, 88}, Case{1225, 88}, Case{1211, 86}, Case{-50, -4}}) {
         ThreeBoardHarness h("game_record");
-        play_game(h, 6, 0, [&](ThreeBoard& b) { b.game().scores.total_game_score = c.total; });
+        play_game(h, 6, 0,
+                  [&](board::RoundEngine& b) { b.game().scores.total_game_score = c.total; });
         EXPECT_EQ(h.session.last_game_score, c.recorded);
         EXPECT_EQ(history_lines(h.folder),
                   (std::vector<std::string>{"\"Player One\",\"04-12-2000\",6,0," +
@@ -144,11 +149,11 @@ TEST(ThreeBoardGame, ANewGameAfterAFinishedOneStartsAfresh) {
     EXPECT_EQ(h.session.round_number, 0);
     for (int p = 0; p < kPresidentSlots; ++p)
         EXPECT_EQ(h.session.president_used[static_cast<std::size_t>(p)], 0);
-    ThreeBoard& b = h.open();
+    board::RoundEngine& b = h.open();
     EXPECT_EQ(h.session.round_number, 1);
-    EXPECT_EQ(b.status.total_label.caption, "Total Score 0");
-    EXPECT_TRUE(b.instruction.visible);
-    EXPECT_FALSE(b.game().deal.last_round);
+    EXPECT_EQ(b.view().status.total_label.caption, "Total Score 0");
+    EXPECT_TRUE(b.view().instruction.visible);
+    EXPECT_FALSE(b.game().deal.progress.last_round);
     // The second game is recorded as a line of its own.
     const auto rounds = play_game(h, 1, 2);
     EXPECT_EQ(rounds.size(), 4u);
@@ -157,9 +162,9 @@ TEST(ThreeBoardGame, ANewGameAfterAFinishedOneStartsAfresh) {
 
 TEST(ThreeBoardGame, ContinueBetweenRoundsWritesNothing) {
     ThreeBoardHarness h("no_record");
-    ThreeBoard& b = h.start(2, 3);
+    board::RoundEngine& b = h.start(2, 3);
     h.play_round(true);
-    EXPECT_EQ(b.click_play_again(), PlayAgain::next_round);
+    EXPECT_EQ(b.click_play_again(), board::PlayAgain::next_round);
     EXPECT_TRUE(history_lines(h.folder).empty());
     EXPECT_EQ(h.session.round_number, 1);
 }
@@ -178,8 +183,9 @@ TEST(ThreeBoardGame, DealsEndWithAStuckGeneratorAndShortRecords) {
 TEST(ThreeBoardGame, LevelOneNeverDrawsABonusLineAsAClue) {
     // With one clue line, "clue 1 or 2" must not reach the bonus question stored behind it.
     ThreeBoardHarness h("one_clue", 1);
-    ThreeBoard& b = h.start(1, 0);
-    for (const auto& pair : b.game().pairs) EXPECT_EQ(pair.clue_number, 1);
+    board::RoundEngine& b = h.start(1, 0);
+    for (int k = 0; k < kPairs; ++k)
+        EXPECT_EQ(b.round().pairs[static_cast<std::size_t>(k)].clue_number, 1);
 }
 
 }  // namespace

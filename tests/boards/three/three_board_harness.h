@@ -5,11 +5,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/context.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
+#include "boards/shared/round_engine.h"
 #include "boards/three/content_fixture.h"
 #include "boards/three/three_board.h"
+#include "core/context.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "support/fakes.h"
 
 namespace gm::test {
@@ -32,25 +33,26 @@ public:
     ~ThreeBoardHarness() { std::filesystem::remove_all(folder); }
 
     // A new game at `level` and `subject`.
-    three::ThreeBoard& start(int level, int subject) {
+    board::RoundEngine& start(int level, int subject) {
         session.game_level = static_cast<std::int16_t>(level);
         session.subject_choice = static_cast<std::int16_t>(subject);
         session.round_number = 0;
         return open();
     }
     // Opens the screen's rules afresh, as every opening of the screen does.
-    three::ThreeBoard& open() {
-        board = std::make_unique<three::ThreeBoard>(ctx);
+    board::RoundEngine& open() {
+        board = std::make_unique<board::RoundEngine>(three::description(), session, game, content,
+                                                     ctx.services(), ctx.data_dir);
         board->setup();
         return *board;
     }
-    three::ThreeBoard& b() { return *board; }
+    board::RoundEngine& b() { return *board; }
 
     int first_card(int k) const {
-        return board->game().pairs[static_cast<std::size_t>(k)].picture_slot - 1;
+        return board->round().pairs[static_cast<std::size_t>(k)].picture_slot - 1;
     }
     int second_card(int k) const {
-        return board->game().pairs[static_cast<std::size_t>(k)].clue_slot - 1;
+        return board->round().pairs[static_cast<std::size_t>(k)].clue_slot - 1;
     }
     // A card of another pair than k.
     int other_card(int k) const { return second_card((k + 1) % 3); }
@@ -84,13 +86,13 @@ public:
             // On level 6 the named pair must leave before the next pick counts.
             pair(k);
         }
-        for (int i = 0; i < 200 && !board->bonus.showing_question(); ++i) tick_both(1);
+        for (int i = 0; i < 200 && !board->view().bonus.showing_question(); ++i) tick_both(1);
         answer_bonus(answer_right);
         board->click_continue();
-        for (int i = 0; i < 200 && !board->review_shown; ++i) tick_both(1);
+        for (int i = 0; i < 200 && !board->view().review_shown; ++i) tick_both(1);
     }
     void answer_bonus(bool right) {
-        const auto& g = board->game();
+        const auto& g = board->round();
         int right_card = 4;
         for (int k = 0; k < 3; ++k)
             if (g.pairs[static_cast<std::size_t>(k)].president == g.zany_president)
@@ -110,7 +112,8 @@ public:
     RecordingSound sound;
     ScriptedDialogs dialogs;
     Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
-    std::unique_ptr<three::ThreeBoard> board;
+    board::BoardGame game;
+    std::unique_ptr<board::RoundEngine> board;
 };
 
 }  // namespace gm::test

@@ -1,21 +1,21 @@
 // The pres_ez window renders what its rules hold: 8-bit names decoded, a stand-in for a
 // missing portrait (never the name on a picture card), and the status bar.
-#include "boards/three/three_board_screen.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 
+#include "boards/shared/board_screen.h"
+#include "boards/three/three_board.h"
 #include "boards/three/three_board_harness.h"
 #include "ui/controls.h"
 
 namespace gm::three {
 namespace {
 
-ThreeBoardScreen* open_screen() {
+board::BoardScreen* open_screen() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<ThreeBoardScreen*>(w); s && s->isVisible()) return s;
+        if (auto* s = qobject_cast<board::BoardScreen*>(w); s && s->isVisible()) return s;
     return nullptr;
 }
 
@@ -25,16 +25,16 @@ TEST(ThreeBoardScreen, RendersEightBitNamesAndPortraitStandIns) {
     for (int p = 1; p <= 12; ++p) h.content.records[static_cast<std::size_t>(p)].name += "\xE9";
     h.session.game_level = 2;
     h.session.subject_choice = 1;
-    register_three_board_screen(h.ctx);
+    register_board_screen(h.ctx, three::description(), h.game, MenuBarKind::three_board);
     ASSERT_TRUE(h.flow.open(screens::three_board));
-    ThreeBoardScreen* s = open_screen();
+    board::BoardScreen* s = open_screen();
     ASSERT_NE(s, nullptr);
     s->timer1().stop();
     s->timer2().stop();
 
-    const ThreeBoard& r = s->rules();
+    const board::RoundEngine& r = s->rules();
     for (int k = 0; k < 3; ++k) {
-        const int card = r.game().pairs[static_cast<std::size_t>(k)].picture_slot - 1;
+        const int card = r.round().pairs[static_cast<std::size_t>(k)].picture_slot - 1;
         auto* text = s->findChild<QLabel*>(QString("capsule_title_%1").arg(card));
         auto* image = s->findChild<ImageControl*>(QString("Image1_%1").arg(card));
         ASSERT_TRUE(text && image);

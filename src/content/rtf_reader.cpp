@@ -1,4 +1,4 @@
-#include "ui/rtf_reader.h"
+#include "content/rtf_reader.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,25 +1,23 @@
 // The round review: columns with essay excerpts on levels 1-3, rows with Essay buttons on
 // level 6, and level 6's whole-essay view.
-#include "app/context.h"
+#include "boards/shared/round_engine.h"
 #include "boards/three/three_board.h"
-#include "boards/three/three_content.h"
+#include "boards/three/three_era_deal.h"
 #include "boards/three/three_layout.h"
+#include "content/content_tables.h"
 
 namespace gm::three {
 
 namespace L = layout;
+using board::Button;
 using board::Card;
+using board::EssayBox;
 
-void ThreeBoard::build_review(bool after_last_round) {
-    review_shown = true;
-    if (level_->two_clues)
-        row_review();
-    else
-        column_review(after_last_round);
-}
+namespace {
 
-void ThreeBoard::column_review(bool after_last_round) {
-    const ContentTables& content = content_of(ctx_);
+void column_review(board::RoundEngine& engine, bool after_last_round) {
+    const ContentTables& content = engine.content();
+    auto card = [&engine](int i) -> Card& { return engine.card(i); };
     static constexpr board::Rgb kColumnColors[3] = {board::colors::yellow, board::colors::green,
                                                     board::colors::cyan};
     for (int i = 0; i < kSlots; ++i) {
@@ -35,7 +33,7 @@ void ThreeBoard::column_review(bool after_last_round) {
     card(5).text_rect.top = card(3).text_rect.top;
 
     for (int col = 0; col < 3; ++col) {
-        const board::BoardPair& pair = game_.pairs[static_cast<std::size_t>(col)];
+        const board::BoardPair& pair = engine.round().pairs[static_cast<std::size_t>(col)];
         const int p = pair.president;
         Card& frame = card(col);
         Card& name = card(col);
@@ -52,9 +50,9 @@ void ThreeBoard::column_review(bool after_last_round) {
         frame.frame_rect.height = L::kColumnHeight;
         frame.frame = {board::kIdleLineWidth, board::colors::window_text, true};
 
-        EssayBox& box = essay_boxes[static_cast<std::size_t>(col)];
+        EssayBox& box = engine.view().essay_boxes[static_cast<std::size_t>(col)];
         box.view =
-            board::essay_excerpt_view(ctx_.data_dir, p, content.clue_code_1(pair.clue_number, p),
+            board::essay_excerpt_view(engine.data_dir(), p, content.clue_code_1(pair.clue_number, p),
                                       content.clue_code_2(pair.clue_number, p));
         box.visible = true;
         box.background = kColumnColors[col];
@@ -88,8 +86,10 @@ void ThreeBoard::column_review(bool after_last_round) {
     for (int i = 3; i < kSlots; ++i) card(i).text_visible = true;
 }
 
-void ThreeBoard::row_review() {
-    const ContentTables& content = content_of(ctx_);
+void row_review(board::RoundEngine& engine) {
+    const ContentTables& content = engine.content();
+    auto card = [&engine](int i) -> Card& { return engine.card(i); };
+    board::BoardView& view = engine.view();
     for (int i = 0; i < kSlots; ++i) {
         Card& c = card(i);
         c.text_opaque = false;
@@ -99,13 +99,13 @@ void ThreeBoard::row_review() {
         c.text_rect.width = L::kRowTextWidth;
         c.clickable = false;
     }
-    for (int i = 6; i < kCardCount; ++i) {
+    for (int i = 6; i < board::kMaxCards; ++i) {
         card(i).text_rect.width = L::kRowTextWidth;
         card(i).text_opaque = false;
         card(i).clickable = false;
     }
     for (int r = 0; r < 3; ++r) {
-        const board::BoardPair& pair = game_.pairs[static_cast<std::size_t>(r)];
+        const board::BoardPair& pair = engine.round().pairs[static_cast<std::size_t>(r)];
         const int p = pair.president;
         Card& row = card(r);
         Card& right = card(r + 3);
@@ -115,7 +115,7 @@ void ThreeBoard::row_review() {
 
         row.frame_rect.top = L::kRowTop + r * L::kRowStep;
         row.frame = {board::kIdleLineWidth, board::colors::window_text, true};
-        essay_buttons[static_cast<std::size_t>(r)].visible = true;
+        view.essay_buttons[static_cast<std::size_t>(r)].visible = true;
 
         row.picture = p;
         row.picture_visible = true;
@@ -159,34 +159,51 @@ void ThreeBoard::row_review() {
         right_name.text_visible = true;
 
         row.frame_rect.width = L::kRowWideFrame;
-        Button& essay = essay_buttons[static_cast<std::size_t>(r)];
+        Button& essay = view.essay_buttons[static_cast<std::size_t>(r)];
         essay.top = row.frame_rect.top + row.frame_rect.height - 30.4;
         essay.left = row.frame_rect.left + row.frame_rect.width - 66;
     }
 }
 
-void ThreeBoard::click_essay(int j) {
-    if (j < 0 || j > 2 || !essay_buttons[static_cast<std::size_t>(j)].visible) return;
-    EssayBox& box = essay_boxes[0];
-    box.rect = {L::kWholeEssayLeft, L::kWholeEssayTop, L::kWholeEssayWidth, L::kWholeEssayHeight};
-    box.right_margin = static_cast<int>(box.rect.width) - 20;
-    essay_frame_rect = {box.rect.left - 8, L::kEssayFrameTop, L::kEssayFrameWidth,
-                        box.rect.height + 33};
-    essay_frame_visible = true;
-    go_back.left = box.rect.left + 0.33 * box.rect.width;
-    go_back.top = L::kGoBackTop;
-    go_back.visible = true;
-    box.visible = true;
-    box.background = board::colors::white;
-    box.view =
-        board::whole_essay_view(ctx_.data_dir, game_.pairs[static_cast<std::size_t>(j)].president);
+}  // namespace
+
+void build_review(board::RoundEngine& engine, bool after_last_round) {
+    engine.view().review_shown = true;
+    if (engine.level().two_clues)
+        row_review(engine);
+    else
+        column_review(engine, after_last_round);
 }
 
-void ThreeBoard::click_go_back() {
-    if (!go_back.visible) return;
-    essay_boxes[0].visible = false;
-    essay_frame_visible = false;
-    go_back.visible = false;
+// Level 6's last round: the card texts turn transparent under "Game Over".
+void before_game_over(board::RoundEngine& engine) {
+    if (!engine.level().two_clues) return;
+    for (int i = 0; i < kSlots; ++i) engine.card(i).text_opaque = false;
+}
+
+void open_essay(board::RoundEngine& engine, int j) {
+    if (j < 0 || j >= kPairs) return;
+    board::BoardView& view = engine.view();
+    EssayBox& box = view.essay_boxes[0];
+    box.rect = {L::kWholeEssayLeft, L::kWholeEssayTop, L::kWholeEssayWidth, L::kWholeEssayHeight};
+    box.right_margin = static_cast<int>(box.rect.width) - 20;
+    view.essay_frame_rect = {box.rect.left - 8, L::kEssayFrameTop, L::kEssayFrameWidth,
+                             box.rect.height + 33};
+    view.essay_frame_visible = true;
+    view.go_back.left = box.rect.left + 0.33 * box.rect.width;
+    view.go_back.top = L::kGoBackTop;
+    view.go_back.visible = true;
+    box.visible = true;
+    box.background = board::colors::white;
+    box.view = board::whole_essay_view(engine.data_dir(),
+                                       engine.round().pairs[static_cast<std::size_t>(j)].president);
+}
+
+void close_essay(board::RoundEngine& engine) {
+    board::BoardView& view = engine.view();
+    view.essay_boxes[0].visible = false;
+    view.essay_frame_visible = false;
+    view.go_back.visible = false;
 }
 
 }  // namespace gm::three

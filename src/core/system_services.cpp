@@ -1,4 +1,4 @@
-#include "ui/system_services.h"
+#include "core/system_services.h"
 
 #include <chrono>
 #include <cstdio>

@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "ui/services.h"
+#include "core/services.h"
 
 namespace gm {
 

@@ -1,9 +1,9 @@
-#include "app/numbers.h"
+#include "core/numbers.h"
 
 #include <cmath>
 #include <limits>
 
-#include "ui/services.h"
+#include "core/services.h"
 
 namespace gm {
 

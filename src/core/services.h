@@ -62,4 +62,12 @@ public:
     virtual void post(std::function<void()> work) = 0;
 };
 
+// The services a rules class asks of the machine, handed over together.
+struct Services {
+    Clock& clock;
+    Random& random;
+    Sound& sound;
+    Dialogs& dialogs;
+};
+
 }  // namespace gm

@@ -1,10 +1,10 @@
-#include "app/screen_flow.h"
+#include "core/screen_flow.h"
 
 #include <gtest/gtest.h>
 
-#include "app/cues.h"
-#include "app/quit.h"
-#include "app/session.h"
+#include "core/cues.h"
+#include "core/quit.h"
+#include "core/session.h"
 #include "support/fakes.h"
 
 namespace gm {

@@ -1,8 +1,8 @@
-#include "app/cues.h"
+#include "core/cues.h"
 
-#include "app/numbers.h"
-#include "app/session.h"
-#include "ui/services.h"
+#include "core/numbers.h"
+#include "core/session.h"
+#include "core/services.h"
 
 namespace gm {
 

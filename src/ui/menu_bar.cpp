@@ -1,4 +1,4 @@
-#include "app/menu_bar.h"
+#include "ui/menu_bar.h"
 
 #include <QAction>
 #include <QMenu>
@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "app/context.h"
-#include "app/quit.h"
-#include "app/screen_flow.h"
-#include "app/session.h"
+#include "core/context.h"
+#include "core/quit.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "ui/screen_window.h"
 
 namespace gm {

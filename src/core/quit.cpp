@@ -1,7 +1,7 @@
-#include "app/quit.h"
+#include "core/quit.h"
 
-#include "app/screen_flow.h"
-#include "ui/services.h"
+#include "core/screen_flow.h"
+#include "core/services.h"
 
 namespace gm {
 

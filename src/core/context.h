@@ -3,13 +3,10 @@
 
 #include <string>
 
+#include "core/services.h"
+
 namespace gm {
 
-class Clock;
-class Random;
-class Sound;
-class Dialogs;
-class Scheduler;
 class ScreenFlow;
 struct Session;
 class ContentTables;
@@ -26,6 +23,8 @@ struct Context {
     const ContentTables* content = nullptr;
     // Folder the program reads its files from and writes the score history to.
     std::string data_dir = ".";
+
+    Services services() const { return {clock, random, sound, dialogs}; }
 
     // data_dir joined with a file name.
     std::string path(const std::string& file_name) const {

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "ui/services.h"
+#include "core/services.h"
 
 class QMenuBar;
 

@@ -1,7 +1,7 @@
-#include "app/screen_flow.h"
+#include "core/screen_flow.h"
 
-#include "app/session.h"
-#include "ui/services.h"
+#include "core/session.h"
+#include "core/services.h"
 
 namespace gm {
 
@@ -23,6 +23,8 @@ bool ScreenFlow::open(const std::string& name) {
     }
     auto reg = registry_.find(name);
     if (reg == registry_.end() || !reg->second.factory) return false;
+    // Every load starts with the flag down; a screen raises it only to make way for another.
+    reloading_[name] = false;
     auto screen = reg->second.factory();
     if (!screen || ended_) return false;
     open_[name] = std::move(screen);

@@ -1,0 +1,104 @@
+#pragma once
+// The board screen both game boards open (pres_ez and pres_tz): lays out the design of
+// the board its description names, forwards clicks and the ticks of its two 200 ms timers
+// to the round engine, and renders the engine's view after every event.
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "boards/shared/card_widgets.h"
+#include "boards/shared/round_engine.h"
+#include "ui/controls.h"
+#include "ui/menu_bar.h"
+#include "ui/rich_text_view.h"
+#include "ui/screen_window.h"
+
+namespace gm {
+namespace board {
+
+class BoardScreen final : public ScreenWindow {
+    Q_OBJECT
+public:
+    // The load handler: deals the round, starts the timers and shows the window. `game`
+    // is the board's game-span state, owned by the program.
+    BoardScreen(Context& ctx, const BoardDescription& board, BoardGame& game, MenuBarKind menu);
+    ~BoardScreen() override;
+
+    RoundEngine& rules() { return *rules_; }
+    QTimer& timer1() { return timer1_; }
+    QTimer& timer2() { return timer2_; }
+
+    // The controls a player clicks (for scripted players and tests).
+    ClickLabel* card_text(int i) const { return cards_[static_cast<std::size_t>(i)].text; }
+    ImageControl* card_picture(int i) const { return cards_[static_cast<std::size_t>(i)].picture; }
+    QPushButton* name_button(int b) const { return name_buttons_[static_cast<std::size_t>(b)]; }
+    QPushButton* essay_button(int b) const { return essay_buttons_[static_cast<std::size_t>(b)]; }
+    QPushButton* go_back_button() const { return go_back_; }
+    QPushButton* play_again_button() const { return play_again_; }
+    QPushButton* continue_button() const { return continue_; }
+    RichTextView* essay_view(int j = 0) const { return essays_[static_cast<std::size_t>(j)].view; }
+    QLabel* status_label(int i) const { return status_[static_cast<std::size_t>(i)]; }
+
+public slots:
+    void tick_timer1();
+    void tick_timer2();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    struct EssayWidgets {
+        RichTextView* view = nullptr;
+        std::string text;
+        int bold_offset = -1;
+        int bold_length = -1;
+    };
+
+    void build_controls();
+    void build_status_bar();
+    void build_bonus();
+    void card_clicked(int i);
+    void play_again_clicked();
+    void render();
+    void render_card(int i);
+    void render_essay(int j);
+    void render_reward();
+    void stack_controls();
+
+    const BoardDescription& board_;
+    std::unique_ptr<RoundEngine> rules_;
+    QTimer timer1_;
+    QTimer timer2_;
+    std::array<CardWidgets, kMaxCards> cards_{};
+    std::array<EssayWidgets, 3> essays_{};
+    QLabel* instruction_ = nullptr;
+    QLabel* status_bar_ = nullptr;
+    std::array<QLabel*, 6> status_{};
+    QPushButton* play_again_ = nullptr;
+    QPushButton* continue_ = nullptr;
+    std::array<QPushButton*, kNameButtons> name_buttons_{};
+    std::array<QPushButton*, kMaxPairs> essay_buttons_{};
+    QPushButton* go_back_ = nullptr;
+    QFrame* essay_frame_ = nullptr;
+    QLabel* hundred_percent_ = nullptr;
+    QLabel* game_over_ = nullptr;
+    QLabel* zany_label_ = nullptr;
+    QLabel* zany_q_ = nullptr;
+    QLabel* zany_e_ = nullptr;
+    Shape* circle_ = nullptr;
+    ImageControl* red_x_ = nullptr;
+    QLabel* reward_ = nullptr;
+};
+
+}  // namespace board
+
+// Registers a board's screen with the screen flow; `game` lives as long as the flow.
+void register_board_screen(Context& ctx, const board::BoardDescription& board,
+                           board::BoardGame& game, MenuBarKind menu);
+
+}  // namespace gm
