@@ -12,13 +12,22 @@ Image render_portrait(const Sitter& s) {
     using namespace paint;
     Canvas cv(kPortraitWidth, kPortraitHeight, 4);
     const Geo g = make_geo(s);
+    // A tilted head turns on the neck; the neck, the clothes and the collar stay upright.
+    auto turn_head = [&] {
+        if (s.head_tilt != 0) cv.set_rotation(s.head_tilt, {g.cx, g.chin + 3.0f});
+    };
     paint_background(cv, s);
+    turn_head();
     paint_back_hair(cv, s, g);
+    cv.clear_rotation();
     paint_neck(cv, s, g);
     paint_clothes(cv, s, g);
+    turn_head();
     paint_ears(cv, s, g);
     paint_face(cv, s, g);
+    cv.clear_rotation();
     paint_front_collar(cv, s, g);
+    turn_head();
     paint_eyes(cv, s, g);
     paint_brows(cv, s, g);
     paint_nose(cv, s, g);

@@ -126,6 +126,31 @@ void paint_star(Canvas& cv, float x, float y, float r, Color colour) {
     cv.fill(star, colour);
 }
 
+// A stiff high collar standing up behind the jaw: the face covers its middle, so it shows
+// as white wings beside the jaw and under the ears, higher the higher the collar.
+void paint_high_collar(Canvas& cv, const Sitter& s, const Geo& g) {
+    const float c = g.cx, sy = g.shoulder_y, nw = g.neck_w, h = s.collar_height;
+    const float top = g.jaw_y - 5.0f * h, reach = nw + 2.5f + 4.0f * h;
+    const Path right = {{c, g.chin - 2.0f},
+                        {c + reach - 2.0f, top},
+                        {c + reach + 0.8f, top + 1.5f},
+                        {c + reach + 1.5f, sy + 1.0f},
+                        {c + 2.0f, sy + 2.5f},
+                        {c, sy + 1.5f}};
+    const Path band = mirrored(right, c);
+    cv.fill(band, s.shirt);
+    cv.set_clip(band);
+    cv.glow(c + reach, top + 4.0f, 3.0f, 6.0f, darken(s.shirt, 0.3f), 0.5f);
+    cv.clear_clip();
+    for (int side : {-1, 1}) {
+        const float d = static_cast<float>(side);
+        cv.stroke({{c + d * (reach - 2.0f), top},
+                   {c + d * (reach + 0.8f), top + 1.5f},
+                   {c + d * (reach + 1.5f), sy + 1.0f}},
+                  0.45f, darken(s.shirt, 0.4f), 0.8f);
+    }
+}
+
 }  // namespace
 
 void paint_neck(Canvas& cv, const Sitter& s, const Geo& g) {
@@ -345,6 +370,7 @@ void paint_clothes(Canvas& cv, const Sitter& s, const Geo& g) {
             break;
         }
     }
+    if (s.collar_height > 0) paint_high_collar(cv, s, g);
     if (s.carnation) {
         const float x = c - s.build * 0.52f, y = sy + 11;
         cv.stroke({{x + 0.5f, y + 1}, {x + 2.5f, y + 5}}, 0.6f, hex(0x2f6a2a));

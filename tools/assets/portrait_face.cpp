@@ -38,6 +38,11 @@ void paint_face(Canvas& cv, const Sitter& s, const Geo& g) {
     }
     cv.glow(c - g.ex - 1.0f, g.eye_y + 5.5f, 3.5f, 2.4f, lighten(skin, 0.25f), 0.35f);
     cv.glow(c, g.chin - 2.5f, g.cw + 2, 2.5f, lighten(skin, 0.15f), 0.35f);
+    if (s.chin_dimple > 0) {  // a cleft: a soft shadow with a short crease up from the chin
+        cv.glow(c + 0.3f, g.chin - 2.6f, 1.1f, 2.2f, darken(skin, 0.4f), 0.6f * s.chin_dimple);
+        cv.stroke({{c, g.chin - 1.0f}, {c + 0.2f, g.chin - 3.6f}}, 0.45f, darken(skin, 0.45f),
+                  0.75f * s.chin_dimple);
+    }
     if (s.stubble > 0)
         cv.glow(c, g.mouth_y + 3.0f, fw * 1.05f, 0.27f * g.H, hex(0x4a4c5a), s.stubble * 0.5f);
     cv.clear_clip();
@@ -90,7 +95,7 @@ void paint_face(Canvas& cv, const Sitter& s, const Geo& g) {
 
 void paint_eyes(Canvas& cv, const Sitter& s, const Geo& g) {
     const bool narrow = s.mouth == Mouth::grin;
-    const float ry = narrow ? 0.85f : 1.1f;
+    const float ry = (narrow ? 0.85f : 1.1f) * s.eye_open;
     for (int side : {-1, 1}) {
         const float x = g.cx + static_cast<float>(side) * g.ex, y = g.eye_y;
         const Path white = ellipse_path(x, y, 2.45f, ry, 0, 24);
@@ -266,6 +271,20 @@ void paint_beard(Canvas& cv, const Sitter& s, const Geo& g) {
     cv.glow(c - 3, g.chin - 1, 6, 4, lighten(s.beard_color, 0.25f), 0.35f);
     cv.glow(c + fw, g.chin, 5, 10, darken(s.beard_color, 0.3f), 0.45f);
     cv.clear_clip();
+    if (s.beard_ragged > 0) {  // untrimmed locks hanging unevenly below the beard's edge
+        const Color lock = darken(s.beard_color, 0.08f);
+        for (int i = 0; i < 9; ++i) {
+            const float u = (static_cast<float>(i) + 0.5f) / 9.0f * 2.0f - 1.0f;  // -1 .. 1
+            const float x = c + u * (g.cw + 2.5f + L * 0.1f);
+            const float edge = g.chin + L * (1.0f - 0.45f * u * u);
+            const float hang = s.beard_ragged * (2.0f + 3.0f * value_noise(x, 0.5f, seed + 3));
+            cv.stroke(
+                open_spline(
+                    {{x, edge - 4.0f}, {x + u * 0.8f, edge}, {x + u * 1.6f - 0.4f, edge + hang}},
+                    4),
+                1.1f, lock, 0.95f);
+        }
+    }
 }
 
 void paint_whiskers(Canvas& cv, const Sitter& s, const Geo& g) {

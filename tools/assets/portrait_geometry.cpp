@@ -19,7 +19,7 @@ Geo make_geo(const Sitter& s) {
     g.cw = s.chin + s.jowls * 0.8f;
     g.eye_y = g.top + 0.48f * g.H;
     g.brow_y = g.eye_y - 0.075f * g.H;
-    g.nose_y = g.eye_y + 0.235f * g.H + (s.nose == Nose::long_nose ? 1.2f : 0.0f);
+    g.nose_y = g.eye_y + 0.235f * g.H + (s.nose == Nose::long_nose ? 1.2f : 0.0f) + s.nose_length;
     g.mouth_y = g.eye_y + 0.335f * g.H;
     g.jaw_y = g.top + 0.82f * g.H;
     g.ex = 0.43f * g.fw;

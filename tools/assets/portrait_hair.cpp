@@ -225,7 +225,7 @@ void paint_back_hair(Canvas& cv, const Sitter& s, const Geo& g) {
     if (!style.back) return;
     const float c = g.cx, fw = g.fw;
     const std::uint32_t seed = static_cast<std::uint32_t>(s.number) * 31u + 11u;
-    const float bottom = g.nose_y + style.back_drop, spread = style.back_spread;
+    const float bottom = g.nose_y + style.back_drop + s.hair_length, spread = style.back_spread;
     const Path right = {{c, g.top + 4},
                         {c + fw * 0.8f, g.top + 6},
                         {c + fw + spread, g.eye_y - 4},

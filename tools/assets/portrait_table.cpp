@@ -137,8 +137,8 @@ const std::map<std::string, Nose> kNose = {{"straight", Nose::straight},
                                            {"ski", Nose::ski},
                                            {"bulbous", Nose::bulbous},
                                            {"broad", Nose::broad}};
-const std::map<std::string, float> kBuild = {
-    {"slim", 34.0f}, {"normal", 38.0f}, {"broad", 41.0f}, {"heavy", 44.0f}};
+const std::map<std::string, float> kBuild = {{"small", 31.0f}, {"slim", 34.0f},  {"normal", 38.0f},
+                                             {"broad", 41.0f}, {"heavy", 44.0f}, {"stout", 47.0f}};
 
 // One setter per key: it reads the line's value and settings into the sitter. Every value
 // and setting is checked, so a typo names its line instead of quietly changing a face.
@@ -158,18 +158,19 @@ const std::map<std::string, Setter>& setters() {
                  if (first != "hollow") return r.fail(l, "unknown face '" + first + "'");
                  p.hollow_cheeks = true;
              }
-             return r.params(l, {
-                                    {"width", r.num(l, 11.0f, 19.0f, p.face_width)},
-                                    {"length", r.num(l, 0.85f, 1.2f, p.face_length)},
-                                    {"jaw", r.num(l, 0.5f, 1.0f, p.jaw)},
-                                    {"chin", r.num(l, 2.0f, 10.0f, p.chin)},
-                                });
+             return r.params(l, {{"width", r.num(l, 11.0f, 19.0f, p.face_width)},
+                                 {"length", r.num(l, 0.85f, 1.2f, p.face_length)},
+                                 {"jaw", r.num(l, 0.5f, 1.0f, p.jaw)},
+                                 {"chin", r.num(l, 2.0f, 10.0f, p.chin)},
+                                 {"dimple", r.num(l, 0.0f, 1.0f, p.chin_dimple)},
+                                 {"tilt", r.num(l, -15.0f, 15.0f, p.head_tilt)}});
          }},
         {"hair",
          [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
              if (!r.choice(l, first, kHair, p.hair)) return false;
              return r.params(l, {{"colour", r.col(l, p.hair_color)},
                                  {"volume", r.num(l, 0.0f, 8.0f, p.hair_volume)},
+                                 {"length", r.num(l, 0.0f, 12.0f, p.hair_length)},
                                  {"part", [&r, &l, &p](const std::string& v) {
                                       if (v == "left")
                                           p.part_side = -1;
@@ -188,12 +189,16 @@ const std::map<std::string, Setter>& setters() {
              return r.params(l, {{"colour", r.col(l, p.brow_color, &p.brow_color_set)},
                                  {"weight", r.num(l, 0.4f, 2.5f, p.brow_weight)}});
          }},
-        {"eyes", [](Reader& r, const Line& l, const std::string& first,
-                    Sitter& p) { return r.color(l, first, p.eye_color) && r.params(l, {}); }},
+        {"eyes",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             return r.color(l, first, p.eye_color) &&
+                    r.params(l, {{"open", r.num(l, 0.8f, 1.5f, p.eye_open)}});
+         }},
         {"nose",
          [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
              if (!r.choice(l, first, kNose, p.nose)) return false;
-             return r.params(l, {{"size", r.num(l, 0.7f, 1.5f, p.nose_size)}});
+             return r.params(l, {{"size", r.num(l, 0.7f, 1.8f, p.nose_size)},
+                                 {"length", r.num(l, 0.0f, 4.0f, p.nose_length)}});
          }},
         {"mouth", [](Reader& r, const Line& l, const std::string& first,
                      Sitter& p) { return r.choice(l, first, kMouth, p.mouth) && r.params(l, {}); }},
@@ -215,10 +220,9 @@ const std::map<std::string, Setter>& setters() {
         {"beard",
          [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
              if (!r.choice(l, first, kBeard, p.beard)) return false;
-             return r.params(l, {
-                                    {"colour", r.col(l, p.beard_color, &p.beard_color_set)},
-                                    {"length", r.num(l, 0.0f, 24.0f, p.beard_length)},
-                                });
+             return r.params(l, {{"colour", r.col(l, p.beard_color, &p.beard_color_set)},
+                                 {"length", r.num(l, 0.0f, 24.0f, p.beard_length)},
+                                 {"ragged", r.num(l, 0.0f, 1.0f, p.beard_ragged)}});
          }},
         {"whiskers",
          [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
@@ -244,11 +248,10 @@ const std::map<std::string, Setter>& setters() {
         {"collar",
          [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
              if (!r.choice(l, first, kCollar, p.collar)) return false;
-             return r.params(l, {
-                                    {"coat", r.col(l, p.coat)},
-                                    {"tie", r.col(l, p.tie)},
-                                    {"shirt", r.col(l, p.shirt)},
-                                });
+             return r.params(l, {{"coat", r.col(l, p.coat)},
+                                 {"tie", r.col(l, p.tie)},
+                                 {"shirt", r.col(l, p.shirt)},
+                                 {"height", r.num(l, 0.0f, 1.0f, p.collar_height)}});
          }},
         {"build", [](Reader& r, const Line& l, const std::string& first,
                      Sitter& p) { return r.choice(l, first, kBuild, p.build) && r.params(l, {}); }},
