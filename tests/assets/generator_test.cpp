@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <set>
 
+#include "canvas.h"
 #include "content/content_file.h"
 #include "generate.h"
 #include "image.h"
@@ -144,6 +145,44 @@ TEST(PortraitTable, ReadsSettingsAndKeepsDefaultsForTheRest) {
     EXPECT_FLOAT_EQ(p.beard_color.r, 0x10);
     EXPECT_FLOAT_EQ(p.beard_color.b, 0x30);
     EXPECT_EQ(t.portraits[1].hair, Sitter{}.hair);
+
+    // The features that set one man apart: a tilted head, a cleft chin, a stiff high collar,
+    // long hair behind the ears, a staring eye, a long nose, an untrimmed beard.
+    const PortraitTable f = parse_portrait_table(
+        "president 1 A\nface tilt=-9 dimple=0.5\ncollar cravat height=1\nhair swept_back "
+        "length=9\neyes #101010 open=1.4\nnose long size=1.7 length=2.5\nbeard full ragged=1\n"
+        "build stout\n");
+    ASSERT_TRUE(f.error.empty()) << f.error;
+    const Sitter& q = f.portraits[0];
+    EXPECT_FLOAT_EQ(q.head_tilt, -9.0f);
+    EXPECT_FLOAT_EQ(q.chin_dimple, 0.5f);
+    EXPECT_FLOAT_EQ(q.collar_height, 1.0f);
+    EXPECT_FLOAT_EQ(q.hair_length, 9.0f);
+    EXPECT_FLOAT_EQ(q.eye_open, 1.4f);
+    EXPECT_FLOAT_EQ(q.nose_size, 1.7f);
+    EXPECT_FLOAT_EQ(q.nose_length, 2.5f);
+    EXPECT_FLOAT_EQ(q.beard_ragged, 1.0f);
+    EXPECT_GT(q.build, Sitter{}.build);
+    EXPECT_NE(parse_portrait_table("president 1 A\nface tilt=20\n").error.find("bad number '20'"),
+              std::string::npos);
+}
+
+// A turned canvas draws every shape turned about its pivot, and drawing after the turn is
+// cleared lands where it is asked to: a head can lean while the clothes stay upright.
+TEST(Canvas, TurnsShapesAboutThePivotUntilCleared) {
+    const Color white = hex(0xffffff), red = hex(0xff0000), blue = hex(0x0000ff);
+    Canvas cv(40, 40, 2);
+    cv.fill(rect_path(0, 0, 40, 40), white);
+    cv.set_rotation(90.0f, {20, 20});
+    cv.fill(rect_path(28, 18, 32, 22), red);  // right of the pivot, turned to below it
+    cv.clear_rotation();
+    cv.fill(rect_path(28, 8, 32, 12), blue);  // drawn as given
+    const Image img = cv.resolve();
+    EXPECT_EQ(img.at(20, 30).r, 255);
+    EXPECT_EQ(img.at(20, 30).g, 0);
+    EXPECT_EQ(img.at(30, 20).g, 255);  // nothing left where the red square was given
+    EXPECT_EQ(img.at(30, 10).b, 255);
+    EXPECT_EQ(img.at(30, 10).r, 0);
 }
 
 // The table must follow the record order of the content file, or every card would carry

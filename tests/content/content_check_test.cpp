@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -177,6 +178,47 @@ TEST_F(ContentCheck, BrokenContentFileAndMissingFolder) {
 
     r = check_folder((dir_ / "nowhere").string(), false);
     EXPECT_EQ(r.errors(), 1);
+}
+
+// A clue whose rare words stand as fully in another record's essay as in its own may fit
+// that other president; one that its own sentence matches far better does not.
+TEST_F(ContentCheck, WarnsOfAClueThatMayFitAnotherPresident) {
+    const std::string fact = "He crossed the frozen Potomac river on a sled at night.";
+    auto essay_with = [](const std::string& from, const std::string& to) {
+        std::string e = clean_essay();
+        e.replace(e.find(from), from.size(), to);
+        return e;
+    };
+    write_fixture([](int p, std::vector<std::string>& lines) {
+        if (p == 5) lines[0] = "0101Crossed the frozen Potomac river on a sled";
+        if (p == 7) lines[0] = "0101Planted a walnut orchard beside the frozen Potomac river";
+    });
+    write("presidents_5.txt", essay_with(sentence(1, 1), fact));
+    write("presidents_6.txt",
+          essay_with(sentence(4, 2), "His cousin crossed the frozen Potomac river on a sled too."));
+    write(
+        "presidents_7.txt",
+        essay_with(sentence(1, 1), "He planted a walnut orchard beside the frozen Potomac river."));
+    write("presidents_8.txt",
+          essay_with(sentence(4, 3), "Skaters loved the frozen Potomac river."));
+
+    const Report r = check(true);
+    EXPECT_EQ(r.errors(), 0) << listing(r);
+    EXPECT_TRUE(has_finding(r, false, "record 5 (Name5 Surname5), clue 1",
+                            "may fit another president: record 6 (Name6 Surname6), "
+                            "presidents_6.txt paragraph 4, sentence 2: \"His cousin crossed"))
+        << listing(r);
+    // Record 7's clue finds three of its rare words in record 8's essay, but its own sentence
+    // holds all of them: no warning. Nor for the clues that share only their gamma word.
+    EXPECT_EQ(r.warnings(), 1) << listing(r);
+
+    const auto review = std::find_if(r.review.begin(), r.review.end(), [](const std::string& l) {
+        return l.rfind("5.1 [0101]", 0) == 0;
+    });
+    ASSERT_NE(review, r.review.end());
+    EXPECT_NE(review->find("? may fit another president: record 6 (Name6 Surname6)"),
+              std::string::npos)
+        << *review;
 }
 
 TEST(ContentCheckHelpers, WordsAndAbbreviations) {

@@ -170,7 +170,21 @@ void Canvas::reset_mask() {
 }
 
 // Scanline fill with the nonzero winding rule, sampling each fine pixel at its centre.
-void Canvas::rasterize(const Path& poly, std::vector<std::uint8_t>& mask, bool track_bounds) {
+void Canvas::set_rotation(float degrees, Pt pivot) {
+    const float t = degrees * 3.14159265358979f / 180.0f;
+    rotated_ = true;
+    cos_ = std::cos(t);
+    sin_ = std::sin(t);
+    pivot_ = pivot;
+}
+
+void Canvas::rasterize(const Path& given, std::vector<std::uint8_t>& mask, bool track_bounds) {
+    Path turned_copy;
+    if (rotated_) {
+        turned_copy.reserve(given.size());
+        for (const Pt& p : given) turned_copy.push_back(turned(p));
+    }
+    const Path& poly = rotated_ ? turned_copy : given;
     const std::size_t n = poly.size();
     if (n < 3) return;
     float min_y = poly[0].y, max_y = poly[0].y;
@@ -271,6 +285,11 @@ void Canvas::stroke(const Path& line, float width, Color c, float alpha) {
 
 void Canvas::glow(float cx, float cy, float rx, float ry, Color c, float alpha) {
     if (rx <= 0 || ry <= 0) return;
+    if (rotated_) {
+        const Pt at = turned({cx, cy});
+        cx = at.x;
+        cy = at.y;
+    }
     const float s = static_cast<float>(ss_);
     const int x0 = std::max(0, static_cast<int>((cx - rx) * s));
     const int x1 = std::min(high_w_ - 1, static_cast<int>((cx + rx) * s) + 1);

@@ -81,6 +81,11 @@ public:
     // A soft spot: full alpha at the centre falling smoothly to 0 at the ellipse's edge.
     void glow(float cx, float cy, float rx, float ry, Color c, float alpha);
 
+    // Later drawing (shapes, strokes, glows and clips; not the colours a shader returns) is
+    // turned by the angle about the pivot until clear_rotation(): a head tilted on its neck.
+    void set_rotation(float degrees, Pt pivot);
+    void clear_rotation() { rotated_ = false; }
+
     // Later drawing stays inside the polygon until clear_clip().
     void set_clip(const Path& polygon);
     void clear_clip() { clipped_ = false; }
@@ -91,6 +96,10 @@ private:
     std::size_t index(int ix, int iy) const {
         return static_cast<std::size_t>(iy) * static_cast<std::size_t>(high_w_) +
                static_cast<std::size_t>(ix);
+    }
+    Pt turned(Pt p) const {
+        const float dx = p.x - pivot_.x, dy = p.y - pivot_.y;
+        return {pivot_.x + dx * cos_ - dy * sin_, pivot_.y + dx * sin_ + dy * cos_};
     }
     void reset_mask();
     void rasterize(const Path& polygon, std::vector<std::uint8_t>& mask, bool track_bounds);
@@ -116,6 +125,9 @@ private:
     std::vector<std::uint8_t> mask_;
     std::vector<std::uint8_t> clip_;
     bool clipped_ = false;
+    bool rotated_ = false;
+    float cos_ = 1, sin_ = 0;
+    Pt pivot_;
     int mask_x0_ = 0, mask_y0_ = 0, mask_x1_ = -1, mask_y1_ = -1;
 };
 

@@ -67,19 +67,24 @@ struct Sitter {
     float jaw = 0.78f;  // jaw half width as a share of face_width
     float chin = 5.0f;  // chin half width, pixels
     bool hollow_cheeks = false;
+    float chin_dimple = 0.0f;  // 0..1 a cleft in the chin
+    float head_tilt = 0.0f;    // degrees the head leans on its neck, + towards the picture's right
 
     HairStyle hair = HairStyle::short_cut;
     Color hair_color = hex(0x5a4030);
     float hair_volume = 2.0f;  // pixels beyond the skull
     int part_side = 1;         // +1 parting on the picture's right, -1 left, 0 none
+    float hair_length = 0.0f;  // how much further long hair behind the ears falls (pixels)
 
     Color brow_color = hex(0x4a3426);
     bool brow_color_set = false;
     float brow_weight = 1.0f;
     Color eye_color = hex(0x4a3a2c);
+    float eye_open = 1.0f;  // above 1 the eyes open wider: a fixed, severe stare
 
     Nose nose = Nose::straight;
     float nose_size = 1.0f;
+    float nose_length = 0.0f;  // extra drop of the tip (pixels)
     Mouth mouth = Mouth::neutral;
     float ear_size = 1.0f;
 
@@ -91,6 +96,7 @@ struct Sitter {
 
     Beard beard = Beard::none;
     float beard_length = 6.0f;  // pixels below the chin
+    float beard_ragged = 0.0f;  // 0..1 stray locks hanging from an untrimmed beard
     Whiskers whiskers = Whiskers::none;
     float whisker_bulk = 2.0f;
     Moustache moustache = Moustache::none;
@@ -104,7 +110,8 @@ struct Sitter {
     Color coat = hex(0x23252b);
     Color tie = hex(0x7a1f24);
     Color shirt = hex(0xf2f0ea);
-    float build = 38.0f;  // half width of the shoulders
+    float build = 38.0f;         // half width of the shoulders
+    float collar_height = 0.0f;  // 0..1 stiff collar points standing up in front of the jaw
 
     bool carnation = false;
     bool cigarette_holder = false;

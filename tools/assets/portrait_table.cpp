@@ -26,6 +26,8 @@ struct Line {
 
 class Reader {
 public:
+    using Handler = std::function<bool(const std::string&)>;
+
     explicit Reader(PortraitTable& table) : table_(table) {}
 
     bool fail(const Line& line, const std::string& what) {
@@ -64,14 +66,24 @@ public:
     }
 
     // Applies the params of a line through a table of handlers; unknown params are errors.
-    bool params(const Line& line,
-                const std::map<std::string, std::function<bool(const std::string&)>>& handlers) {
+    bool params(const Line& line, const std::map<std::string, Handler>& handlers) {
         for (const auto& [name, value] : line.params) {
             const auto it = handlers.find(name);
             if (it == handlers.end()) return fail(line, "unknown setting '" + name + "'");
             if (!it->second(value)) return false;
         }
         return true;
+    }
+
+    // Handlers for a setting: a number within [lo, hi], or a colour (marking it set).
+    Handler num(const Line& l, float lo, float hi, float& out) {
+        return [this, &l, lo, hi, &out](const std::string& v) { return number(l, v, lo, hi, out); };
+    }
+    Handler col(const Line& l, Color& out, bool* set = nullptr) {
+        return [this, &l, &out, set](const std::string& v) {
+            if (set) *set = true;
+            return color(l, v, out);
+        };
     }
 
     bool apply(const Line& l, Sitter& p);
@@ -125,123 +137,145 @@ const std::map<std::string, Nose> kNose = {{"straight", Nose::straight},
                                            {"ski", Nose::ski},
                                            {"bulbous", Nose::bulbous},
                                            {"broad", Nose::broad}};
-const std::map<std::string, float> kBuild = {
-    {"slim", 34.0f}, {"normal", 38.0f}, {"broad", 41.0f}, {"heavy", 44.0f}};
+const std::map<std::string, float> kBuild = {{"small", 31.0f}, {"slim", 34.0f},  {"normal", 38.0f},
+                                             {"broad", 41.0f}, {"heavy", 44.0f}, {"stout", 47.0f}};
+
+// One setter per key: it reads the line's value and settings into the sitter. Every value
+// and setting is checked, so a typo names its line instead of quietly changing a face.
+using Setter = bool (*)(Reader& r, const Line& l, const std::string& first, Sitter& p);
+
+const std::map<std::string, Setter>& setters() {
+    static const std::map<std::string, Setter> table = {
+        {"background",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             return r.color(l, first, p.background) && r.params(l, {});
+         }},
+        {"skin", [](Reader& r, const Line& l, const std::string& first,
+                    Sitter& p) { return r.color(l, first, p.skin) && r.params(l, {}); }},
+        {"face",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (!first.empty()) {
+                 if (first != "hollow") return r.fail(l, "unknown face '" + first + "'");
+                 p.hollow_cheeks = true;
+             }
+             return r.params(l, {{"width", r.num(l, 11.0f, 19.0f, p.face_width)},
+                                 {"length", r.num(l, 0.85f, 1.2f, p.face_length)},
+                                 {"jaw", r.num(l, 0.5f, 1.0f, p.jaw)},
+                                 {"chin", r.num(l, 2.0f, 10.0f, p.chin)},
+                                 {"dimple", r.num(l, 0.0f, 1.0f, p.chin_dimple)},
+                                 {"tilt", r.num(l, -15.0f, 15.0f, p.head_tilt)}});
+         }},
+        {"hair",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (!r.choice(l, first, kHair, p.hair)) return false;
+             return r.params(l, {{"colour", r.col(l, p.hair_color)},
+                                 {"volume", r.num(l, 0.0f, 8.0f, p.hair_volume)},
+                                 {"length", r.num(l, 0.0f, 12.0f, p.hair_length)},
+                                 {"part", [&r, &l, &p](const std::string& v) {
+                                      if (v == "left")
+                                          p.part_side = -1;
+                                      else if (v == "right")
+                                          p.part_side = 1;
+                                      else if (v == "none")
+                                          p.part_side = 0;
+                                      else
+                                          return r.fail(l, "bad part '" + v + "'");
+                                      return true;
+                                  }}});
+         }},
+        {"brows",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (!first.empty()) return r.fail(l, "brows take only settings");
+             return r.params(l, {{"colour", r.col(l, p.brow_color, &p.brow_color_set)},
+                                 {"weight", r.num(l, 0.4f, 2.5f, p.brow_weight)}});
+         }},
+        {"eyes",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             return r.color(l, first, p.eye_color) &&
+                    r.params(l, {{"open", r.num(l, 0.8f, 1.5f, p.eye_open)}});
+         }},
+        {"nose",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (!r.choice(l, first, kNose, p.nose)) return false;
+             return r.params(l, {{"size", r.num(l, 0.7f, 1.8f, p.nose_size)},
+                                 {"length", r.num(l, 0.0f, 4.0f, p.nose_length)}});
+         }},
+        {"mouth", [](Reader& r, const Line& l, const std::string& first,
+                     Sitter& p) { return r.choice(l, first, kMouth, p.mouth) && r.params(l, {}); }},
+        {"ears",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (!first.empty()) return r.fail(l, "ears take only settings");
+             return r.params(l, {{"size", r.num(l, 0.6f, 1.6f, p.ear_size)}});
+         }},
+        {"age", [](Reader& r, const Line& l, const std::string& first,
+                   Sitter& p) { return r.number(l, first, 0.0f, 1.0f, p.age) && r.params(l, {}); }},
+        {"skin_marks",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (!first.empty()) return r.fail(l, "skin_marks take only settings");
+             return r.params(l, {{"jowls", r.num(l, 0.0f, 1.0f, p.jowls)},
+                                 {"blush", r.num(l, 0.0f, 1.0f, p.blush)},
+                                 {"stubble", r.num(l, 0.0f, 1.0f, p.stubble)},
+                                 {"double_chin", r.num(l, 0.0f, 1.0f, p.double_chin)}});
+         }},
+        {"beard",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (!r.choice(l, first, kBeard, p.beard)) return false;
+             return r.params(l, {{"colour", r.col(l, p.beard_color, &p.beard_color_set)},
+                                 {"length", r.num(l, 0.0f, 24.0f, p.beard_length)},
+                                 {"ragged", r.num(l, 0.0f, 1.0f, p.beard_ragged)}});
+         }},
+        {"whiskers",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (!r.choice(l, first, kWhiskers, p.whiskers)) return false;
+             return r.params(l, {{"colour", r.col(l, p.beard_color, &p.beard_color_set)},
+                                 {"bulk", r.num(l, 0.0f, 6.0f, p.whisker_bulk)}});
+         }},
+        {"moustache",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (!r.choice(l, first, kMoustache, p.moustache)) return false;
+             return r.params(l, {{"colour", r.col(l, p.beard_color, &p.beard_color_set)}});
+         }},
+        {"glasses",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (!r.choice(l, first, kGlasses, p.glasses)) return false;
+             return r.params(l, {{"cord", [&r, &l, &p](const std::string& v) {
+                                      if (v != "yes" && v != "no")
+                                          return r.fail(l, "cord is yes or no");
+                                      p.glasses_cord = v == "yes";
+                                      return true;
+                                  }}});
+         }},
+        {"collar",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (!r.choice(l, first, kCollar, p.collar)) return false;
+             return r.params(l, {{"coat", r.col(l, p.coat)},
+                                 {"tie", r.col(l, p.tie)},
+                                 {"shirt", r.col(l, p.shirt)},
+                                 {"height", r.num(l, 0.0f, 1.0f, p.collar_height)}});
+         }},
+        {"build", [](Reader& r, const Line& l, const std::string& first,
+                     Sitter& p) { return r.choice(l, first, kBuild, p.build) && r.params(l, {}); }},
+        {"extra",
+         [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
+             if (first == "carnation")
+                 p.carnation = true;
+             else if (first == "cigarette_holder")
+                 p.cigarette_holder = true;
+             else if (first == "pipe")
+                 p.pipe = true;
+             else
+                 return r.fail(l, "unknown extra '" + first + "'");
+             return r.params(l, {});
+         }},
+    };
+    return table;
+}
 
 bool Reader::apply(const Line& l, Sitter& p) {
-    const std::string first = l.words.empty() ? std::string() : l.words[0];
     if (l.words.size() > 1) return fail(l, "too many values for " + l.key);
-    auto num = [&](float lo, float hi, float& out) {
-        return [this, &l, lo, hi, &out](const std::string& v) { return number(l, v, lo, hi, out); };
-    };
-    auto col = [&](Color& out, bool* set = nullptr) {
-        return [this, &l, &out, set](const std::string& v) {
-            if (set) *set = true;
-            return color(l, v, out);
-        };
-    };
-    if (l.key == "background") {
-        return color(l, first, p.background) && params(l, {});
-    }
-    if (l.key == "skin") {
-        return color(l, first, p.skin) && params(l, {});
-    }
-    if (l.key == "face") {
-        if (!first.empty()) {
-            if (first != "hollow") return fail(l, "unknown face '" + first + "'");
-            p.hollow_cheeks = true;
-        }
-        return params(l, {{"width", num(11.0f, 19.0f, p.face_width)},
-                          {"length", num(0.85f, 1.2f, p.face_length)},
-                          {"jaw", num(0.5f, 1.0f, p.jaw)},
-                          {"chin", num(2.0f, 10.0f, p.chin)}});
-    }
-    if (l.key == "hair") {
-        if (!choice(l, first, kHair, p.hair)) return false;
-        return params(l, {{"colour", col(p.hair_color)},
-                          {"volume", num(0.0f, 8.0f, p.hair_volume)},
-                          {"part", [this, &l, &p](const std::string& v) {
-                               if (v == "left")
-                                   p.part_side = -1;
-                               else if (v == "right")
-                                   p.part_side = 1;
-                               else if (v == "none")
-                                   p.part_side = 0;
-                               else
-                                   return fail(l, "bad part '" + v + "'");
-                               return true;
-                           }}});
-    }
-    if (l.key == "brows") {
-        if (!first.empty()) return fail(l, "brows take only settings");
-        return params(l, {{"colour", col(p.brow_color, &p.brow_color_set)},
-                          {"weight", num(0.4f, 2.5f, p.brow_weight)}});
-    }
-    if (l.key == "eyes") {
-        return color(l, first, p.eye_color) && params(l, {});
-    }
-    if (l.key == "nose") {
-        if (!choice(l, first, kNose, p.nose)) return false;
-        return params(l, {{"size", num(0.7f, 1.5f, p.nose_size)}});
-    }
-    if (l.key == "mouth") {
-        return choice(l, first, kMouth, p.mouth) && params(l, {});
-    }
-    if (l.key == "ears") {
-        if (!first.empty()) return fail(l, "ears take only settings");
-        return params(l, {{"size", num(0.6f, 1.6f, p.ear_size)}});
-    }
-    if (l.key == "age") {
-        return number(l, first, 0.0f, 1.0f, p.age) && params(l, {});
-    }
-    if (l.key == "skin_marks") {
-        if (!first.empty()) return fail(l, "skin_marks take only settings");
-        return params(l, {{"jowls", num(0.0f, 1.0f, p.jowls)},
-                          {"blush", num(0.0f, 1.0f, p.blush)},
-                          {"stubble", num(0.0f, 1.0f, p.stubble)},
-                          {"double_chin", num(0.0f, 1.0f, p.double_chin)}});
-    }
-    if (l.key == "beard") {
-        if (!choice(l, first, kBeard, p.beard)) return false;
-        return params(l, {{"colour", col(p.beard_color, &p.beard_color_set)},
-                          {"length", num(0.0f, 24.0f, p.beard_length)}});
-    }
-    if (l.key == "whiskers") {
-        if (!choice(l, first, kWhiskers, p.whiskers)) return false;
-        return params(l, {{"colour", col(p.beard_color, &p.beard_color_set)},
-                          {"bulk", num(0.0f, 6.0f, p.whisker_bulk)}});
-    }
-    if (l.key == "moustache") {
-        if (!choice(l, first, kMoustache, p.moustache)) return false;
-        return params(l, {{"colour", col(p.beard_color, &p.beard_color_set)}});
-    }
-    if (l.key == "glasses") {
-        if (!choice(l, first, kGlasses, p.glasses)) return false;
-        return params(l, {{"cord", [this, &l, &p](const std::string& v) {
-                               if (v != "yes" && v != "no") return fail(l, "cord is yes or no");
-                               p.glasses_cord = v == "yes";
-                               return true;
-                           }}});
-    }
-    if (l.key == "collar") {
-        if (!choice(l, first, kCollar, p.collar)) return false;
-        return params(l, {{"coat", col(p.coat)}, {"tie", col(p.tie)}, {"shirt", col(p.shirt)}});
-    }
-    if (l.key == "build") {
-        return choice(l, first, kBuild, p.build) && params(l, {});
-    }
-    if (l.key == "extra") {
-        if (first == "carnation")
-            p.carnation = true;
-        else if (first == "cigarette_holder")
-            p.cigarette_holder = true;
-        else if (first == "pipe")
-            p.pipe = true;
-        else
-            return fail(l, "unknown extra '" + first + "'");
-        return params(l, {});
-    }
-    return fail(l, "unknown key '" + l.key + "'");
+    const auto it = setters().find(l.key);
+    if (it == setters().end()) return fail(l, "unknown key '" + l.key + "'");
+    return it->second(*this, l, l.words.empty() ? std::string() : l.words[0], p);
 }
 
 }  // namespace

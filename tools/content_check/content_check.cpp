@@ -8,6 +8,7 @@
 
 #include "content/content_file.h"
 #include "content/essays.h"
+#include "look_alike.h"
 
 namespace gm::content_check {
 
@@ -167,6 +168,16 @@ void check_extra_essays(const std::string& folder, Collector& out) {
     }
 }
 
+// Names the other record, its paragraph and sentence, and quotes the sentence.
+std::string look_alike_text(const LookAlike& a, const ContentTables& t) {
+    const std::string name = a.record < static_cast<int>(t.records.size())
+                                 ? t.records[static_cast<std::size_t>(a.record)].name
+                                 : std::string();
+    return record_label(a.record, name) + ", " + essay_file_name(a.record) + " paragraph " +
+           std::to_string(a.paragraph) + ", sentence " + std::to_string(a.sentence) + ": \"" +
+           a.text.substr(std::min(a.text.find_first_not_of(' '), a.text.size())) + "\"";
+}
+
 }  // namespace
 
 int Report::errors() const {
@@ -176,6 +187,10 @@ int Report::errors() const {
 
 int Report::warnings() const {
     return static_cast<int>(findings.size()) - errors();
+}
+
+std::set<std::string> key_words(const std::string& text) {
+    return content_words(text);
 }
 
 bool contains_word(const std::string& text, const std::string& word) {
@@ -237,6 +252,10 @@ Report check_folder(const std::string& folder, bool review) {
     for (int n = 1; n <= ContentTables::kPresidentCount; ++n)
         essays[static_cast<std::size_t>(n)] = check_essay(folder, n, out);
     check_extra_essays(folder, out);
+    SentenceIndex index;
+    for (int n = 1; n <= ContentTables::kPresidentCount; ++n)
+        if (essays[static_cast<std::size_t>(n)].ok)
+            index.add_essay(n, essays[static_cast<std::size_t>(n)].paragraphs);
 
     for (int p = 1; p <= std::min(read, static_cast<int>(ContentTables::kPresidentCount)); ++p) {
         const PresidentRecord& r = t.records[static_cast<std::size_t>(p)];
@@ -269,6 +288,7 @@ Report check_folder(const std::string& folder, bool review) {
             if (!surname.empty() && contains_word(clue.text, surname))
                 out.error(where, "the clue names its president (\"" + surname + "\").");
             std::string sentence;
+            LookAlike look_alike;
             if (essay.ok) {
                 const int paragraphs = static_cast<int>(essay.paragraphs.size());
                 if (clue.code_1 < 1 || clue.code_1 > paragraphs) {
@@ -298,6 +318,10 @@ Report check_folder(const std::string& folder, bool review) {
                         if (!share_content_word(clue.text, sentence))
                             out.warning(where, "shares no word with its sentence: \"" + clue.text +
                                                    "\" / \"" + sentence + "\"");
+                        look_alike = index.find(p, clue.text, sentence);
+                        if (look_alike.found)
+                            out.warning(where, "may fit another president: " +
+                                                   look_alike_text(look_alike, t));
                     }
                 }
             }
@@ -305,6 +329,9 @@ Report check_folder(const std::string& folder, bool review) {
                 std::ostringstream line;
                 line << p << "." << k << " [" << codes << "] " << clue.text << "\n        > "
                      << (sentence.empty() ? "(no sentence)" : sentence);
+                if (look_alike.found)
+                    line << "\n        ? may fit another president: "
+                         << look_alike_text(look_alike, t);
                 report.review.push_back(line.str());
             }
         }
