@@ -1,15 +1,12 @@
 #include "class_report.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unordered_map>
 
 #include "app/numbers.h"
+#include "players/history_lines.h"
 #include "scores/score_summary.h"
 
 namespace gm::report {
@@ -249,10 +246,6 @@ ClassReport ClassReportBuilder::finish() {
 
 namespace {
 
-// A record line is short; a longer line is damage and is skipped without being held.
-constexpr std::size_t kMaxLineLength = 4096;
-constexpr std::size_t kChunk = 256 * 1024;
-
 bool is_blank(std::string_view line) {
     for (char c : line)
         if (c != ' ' && c != '\t' && c != '\r') return false;
@@ -262,66 +255,21 @@ bool is_blank(std::string_view line) {
 }  // namespace
 
 ReadResult read_history_into(const std::string& path, ClassReportBuilder& builder) {
-    auto fail = [&path](int err) {
-        return ReadResult{false, "cannot read " + path + ": " + std::strerror(err)};
-    };
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return fail(errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return fail(errno);
-    if (S_ISDIR(st.st_mode)) return fail(EISDIR);
-
-    std::string chunk(kChunk, '\0');
-    std::string line;  // one line, reused; never longer than kMaxLineLength
-    line.reserve(kMaxLineLength);
-    bool overlong = false;
-
-    auto finish_line = [&] {
-        if (overlong) {
-            builder.add_damaged_line();
-        } else if (!is_blank(line)) {
+    std::string line;  // reused: parsing wants a string, and lines are short
+    const HistoryLinesResult r =
+        for_each_history_line(path, [&](std::string_view view, bool overlong) {
+            if (overlong) {
+                builder.add_damaged_line();
+                return;
+            }
+            if (is_blank(view)) return;
+            line.assign(view);
             if (const auto record = parse_history_line(line))
                 builder.add(*record);
             else
                 builder.add_damaged_line();
-        }
-        line.clear();
-        overlong = false;
-    };
-
-    while (true) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        if (got == 0) break;
-        std::string_view data(chunk.data(), static_cast<std::size_t>(got));
-        while (!data.empty()) {
-            const std::size_t lf = data.find('\n');
-            const std::string_view piece = data.substr(0, lf);
-            if (!overlong) {
-                if (line.size() + piece.size() > kMaxLineLength) {
-                    overlong = true;
-                    line.clear();
-                } else {
-                    line.append(piece);
-                }
-            }
-            if (lf == std::string_view::npos) break;
-            finish_line();
-            data.remove_prefix(lf + 1);
-        }
-    }
-    // A last line without its line end counts like the game's readers count it: when whole.
-    if (overlong || !line.empty()) finish_line();
+        });
+    if (!r.ok) return {false, "cannot read " + path + ": " + std::strerror(r.error)};
     return {true, {}};
 }
 
