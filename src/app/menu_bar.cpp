@@ -10,6 +10,7 @@
 #include "app/quit.h"
 #include "app/screen_flow.h"
 #include "app/session.h"
+#include "scores/progress_window.h"
 #include "ui/screen_window.h"
 
 namespace gm {
@@ -145,6 +146,8 @@ void add_help_menu(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
         QObject::connect(add_entry(help, e.caption, e.name), &QAction::triggered, bar,
                          [&ctx, topic] { open_help(ctx, topic); });
     }
+    QObject::connect(add_entry(help, kProgressTitle, "progress_menu"), &QAction::triggered, bar,
+                     [&ctx, bar] { open_progress_window(ctx, bar->window()); });
     QObject::connect(add_entry(help, "About", "about_menu"), &QAction::triggered, bar,
                      [&ctx] { ctx.dialogs.show(about_box()); });
 }
