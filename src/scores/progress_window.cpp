@@ -39,6 +39,36 @@ const std::array<QColor, kRankCount> kBandColours = {
     QColor(238, 238, 242), QColor(226, 234, 246), QColor(218, 236, 228), QColor(236, 240, 214),
     QColor(246, 236, 210), QColor(248, 226, 204), QColor(246, 214, 214), QColor(252, 238, 170)};
 
+// More points than this on one line are more than the chart has pixels for: the line is
+// drawn through the lowest and highest score of each run of games instead, which keeps its
+// outline and spares the chart the cost of thousands of points.
+constexpr std::size_t kMaxDrawnPoints = 1200;
+
+QList<QPointF> drawn_points(const std::vector<ProgressPoint>& points) {
+    QList<QPointF> out;
+    if (points.size() <= kMaxDrawnPoints) {
+        out.reserve(static_cast<qsizetype>(points.size()));
+        for (const ProgressPoint& p : points) out.append(QPointF(p.game, p.score));
+        return out;
+    }
+    const std::size_t runs = kMaxDrawnPoints / 2;
+    out.reserve(static_cast<qsizetype>(kMaxDrawnPoints));
+    for (std::size_t r = 0; r < runs; ++r) {
+        const std::size_t begin = points.size() * r / runs;
+        const std::size_t end = points.size() * (r + 1) / runs;
+        std::size_t lo = begin, hi = begin;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (points[i].score < points[lo].score) lo = i;
+            if (points[i].score > points[hi].score) hi = i;
+        }
+        for (std::size_t i : {std::min(lo, hi), std::max(lo, hi)}) {
+            out.append(QPointF(points[i].game, points[i].score));
+            if (lo == hi) break;
+        }
+    }
+    return out;
+}
+
 QColor line_colour(int level) {
     return kLineColours[static_cast<std::size_t>(level == -1 ? 0 : level)];
 }
@@ -181,10 +211,7 @@ QChartView* make_chart_view(const ProgressChart& data, QWidget* parent) {
                             .arg(QString::fromStdString(line.name))
                             .arg(line.best)
                             .arg(line.average));
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(line.points.size()));
-        for (const ProgressPoint& p : line.points) points.append(QPointF(p.game, p.score));
-        scores->replace(points);
+        scores->replace(drawn_points(line.points));
         scores->setPen(QPen(colour, 2));
         scores->setPointsVisible(static_cast<int>(line.points.size()) <= kMaxMarkedPoints);
         attach(scores);

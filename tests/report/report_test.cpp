@@ -224,6 +224,24 @@ TEST_F(ReportTest, OverlongAndUnterminatedLines) {
     EXPECT_EQ(r.players.at(0).levels[1].best, 100);
 }
 
+TEST_F(ReportTest, LinesAcrossTheReadersChunksStayWhole) {
+    // Enough records that many lines straddle the boundary of the reader's fixed buffer.
+    std::string h;
+    int total = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int score = i % 150;
+        total += score;
+        h += "\"Student " + std::to_string(i % 7) + "\",\"05-06-2026\",4,1," +
+             std::to_string(score) + "\r\n";
+    }
+    write(h);
+    const ClassReport r = report();
+    EXPECT_EQ(r.games, 20000);
+    EXPECT_EQ(r.damaged, 0);
+    EXPECT_EQ(r.players.size(), 7u);
+    EXPECT_EQ(r.class_levels[4].total, total);
+}
+
 TEST(ReportTrend, StaysSmallAndKeepsTheMeansOfItsRuns) {
     // However many games, the trend holds a bounded number of points (memory per player does
     // not grow with the history), and each point is the mean of a run of consecutive games.

@@ -144,5 +144,22 @@ TEST_F(ProgressWindowTest, HelpMenuEntryAndAPlayerWithoutGames) {
     if (const char* keep = std::getenv("GM_PROGRESS_EMPTY_SHOT")) w->grab().save(keep);
 }
 
+TEST(ProgressWindowLongHistory, ALongLineKeepsItsHighsAndLowsInFewerPoints) {
+    ProgressModelBuilder builder("Ann");
+    for (int i = 0; i < 5000; ++i)
+        builder.add({"Ann", "01-01-2026", 6, 0, i == 4321 ? 149 : (i == 17 ? -12 : 60 + i % 50)});
+    ProgressWindow w(builder.finish());
+    auto* view = w.findChild<QChartView*>("progress_chart_levels");
+    ASSERT_NE(view, nullptr);
+    auto* line = qobject_cast<QLineSeries*>(view->chart()->series().front());
+    ASSERT_NE(line, nullptr);
+    const QList<QPointF> points = line->points();
+    EXPECT_LE(points.size(), 1200);
+    EXPECT_GE(points.size(), 600);
+    EXPECT_TRUE(points.contains(QPointF(4322, 149)));  // the best game, game numbers from 1
+    EXPECT_TRUE(points.contains(QPointF(18, -12)));    // and the worst
+    for (qsizetype i = 1; i < points.size(); ++i) EXPECT_LT(points[i - 1].x(), points[i].x());
+}
+
 }  // namespace
 }  // namespace gm
