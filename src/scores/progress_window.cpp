@@ -42,7 +42,7 @@ const std::array<QColor, kRankCount> kBandColours = {
 // More points than this on one line are more than the chart has pixels for: the line is
 // drawn through the lowest and highest score of each run of games instead, which keeps its
 // outline and spares the chart the cost of thousands of points.
-constexpr std::size_t kMaxDrawnPoints = 1200;
+constexpr std::size_t kMaxDrawnPoints = 600;
 
 QList<QPointF> drawn_points(const std::vector<ProgressPoint>& points) {
     QList<QPointF> out;

@@ -154,8 +154,8 @@ TEST(ProgressWindowLongHistory, ALongLineKeepsItsHighsAndLowsInFewerPoints) {
     auto* line = qobject_cast<QLineSeries*>(view->chart()->series().front());
     ASSERT_NE(line, nullptr);
     const QList<QPointF> points = line->points();
-    EXPECT_LE(points.size(), 1200);
-    EXPECT_GE(points.size(), 600);
+    EXPECT_LE(points.size(), 600);
+    EXPECT_GE(points.size(), 300);
     EXPECT_TRUE(points.contains(QPointF(4322, 149)));  // the best game, game numbers from 1
     EXPECT_TRUE(points.contains(QPointF(18, -12)));    // and the worst
     for (qsizetype i = 1; i < points.size(); ++i) EXPECT_LT(points[i - 1].x(), points[i].x());
