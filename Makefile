@@ -21,7 +21,8 @@ endif
 PACKAGES = cmake make g++ pkg-config \
            qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
-           fonts-liberation fonts-liberation2 fonts-dejavu-core ccache
+           fonts-liberation fonts-liberation2 fonts-dejavu-core ccache \
+           qt6-charts-dev libqt6charts6 libqt6opengl6-dev chromium
 
 .PHONY: all deps configure build run test bench clean
 

@@ -14,8 +14,10 @@
 #include "core/session.h"
 #include "core/system_services.h"
 #include "iqtest/iq_screen.h"
+#include "scores/progress_window.h"
 #include "scores/summary_screen.h"
 #include "study/study_screen.h"
+#include "ui/menu_bar.h"
 #include "ui/qt_services.h"
 
 namespace gm {
@@ -57,6 +59,7 @@ int run_gavelmoor(int argc, char** argv) {
     ctx.data_dir = data_dir;
     flow.on_end = [] { QCoreApplication::exit(0); };
 
+    set_progress_opener([](Context& c, QWidget* owner) { open_progress_window(c, owner); });
     register_all_screens(ctx, state);
     flow.open_and_display(screens::startup);
     if (flow.ended()) return 0;

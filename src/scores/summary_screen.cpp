@@ -11,6 +11,7 @@
 
 #include "core/cues.h"
 #include "core/session.h"
+#include "scores/progress_window.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
 #include "ui/menu_bar.h"
@@ -55,6 +56,7 @@ constexpr QSize kRankLineSize{206, 26};
 
 constexpr QRect kPlaySameButton{64, 408, 139, 43};
 constexpr QRect kAdvanceButton{320, 408, 139, 43};
+constexpr QRect kProgressButton{212, 412, 100, 34};
 constexpr QRect kHint{536, 410, 240, 53};
 constexpr QRect kStatusStrip{-6, 492, 790, 27};
 constexpr QRect kHighScores{6, 494, 770, 22};
@@ -241,6 +243,10 @@ void SummaryScreen::build_controls() {
     advance_->setGeometry(layout::kAdvanceButton);
     advance_->setFont(design_font("MS Sans Serif", 12));
     connect(advance_, &QPushButton::clicked, this, &SummaryScreen::click_advance);
+    auto* progress = new QPushButton(kProgressTitle, client());
+    progress->setObjectName("progress_command");
+    progress->setGeometry(layout::kProgressButton);
+    connect(progress, &QPushButton::clicked, this, [this] { open_progress_window(ctx(), this); });
     shadowed(client(), "To play again at a different level, use the menu at the top.", box_word,
              layout::kYellow, layout::kHint, "hint_label");
 

@@ -16,6 +16,8 @@ namespace gm {
 
 namespace {
 
+ProgressOpener progress_opener = nullptr;
+
 // The captions and design names that differ from screen to screen.
 struct MenuDesign {
     bool full = true;  // Level, Subject and Settings menus (all but the welcome screen)
@@ -145,6 +147,10 @@ void add_help_menu(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
         QObject::connect(add_entry(help, e.caption, e.name), &QAction::triggered, bar,
                          [&ctx, topic] { open_help(ctx, topic); });
     }
+    QObject::connect(add_entry(help, "My Progress", "progress_menu"), &QAction::triggered, bar,
+                     [&ctx, bar] {
+                         if (progress_opener) progress_opener(ctx, bar->window());
+                     });
     QObject::connect(add_entry(help, "About", "about_menu"), &QAction::triggered, bar,
                      [&ctx] { ctx.dialogs.show(about_box()); });
 }
@@ -243,6 +249,10 @@ QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
     add_exit_entry(bar, ctx, d);
     screen.install_menu_bar(bar);
     return bar;
+}
+
+void set_progress_opener(ProgressOpener opener) {
+    progress_opener = opener;
 }
 
 }  // namespace gm

@@ -11,10 +11,12 @@
 #include "core/services.h"
 
 class QMenuBar;
+class QWidget;
 
 namespace gm {
 
 class ScreenWindow;
+struct Context;
 
 enum class MenuBarKind { three_board, six_board, study, iq_test, summary, welcome };
 
@@ -27,6 +29,11 @@ enum class MenuBarKind { three_board, six_board, study, iq_test, summary, welcom
 // the caller must not touch the screen after triggering one.
 QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
                                std::function<void()> clear_counters);
+
+// What Help > My Progress opens; the program sets it once (the progress window lives
+// above this layer). Until then the entry does nothing.
+using ProgressOpener = void (*)(Context& ctx, QWidget* owner);
+void set_progress_opener(ProgressOpener opener);
 
 // The About box, the same on every screen.
 MessageBox about_box();

@@ -135,7 +135,7 @@ TEST_F(MenuBarTest, WelcomeHasOnlyHelpAndExit) {
     QStringList help;
     for (QAction* a : bar->findChild<QMenu*>("help_menu")->actions()) help << a->text();
     EXPECT_EQ(help, QStringList({"Game Instructions", "Game Features", "Game Scoring",
-                                 "IQ Test Description", "About"}));
+                                 "IQ Test Description", "My Progress", "About"}));
 }
 
 TEST_F(MenuBarTest, CheckMarksComeFromTheSession) {

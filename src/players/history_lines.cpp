@@ -1,0 +1,78 @@
+#include "players/history_lines.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace gm {
+
+namespace {
+
+constexpr std::size_t kMaxLineLength = 4096;
+constexpr std::size_t kChunk = 256 * 1024;
+
+}  // namespace
+
+HistoryLinesResult for_each_history_line(
+    const std::string& path,
+    const std::function<void(std::string_view line, bool overlong)>& on_line) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return {false, errno};
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return {false, errno};
+    if (S_ISDIR(st.st_mode)) return {false, EISDIR};
+
+    std::string chunk(kChunk, '\0');
+    std::string carry;  // the start of a line that goes on in the next chunk
+    bool overlong = false;
+    auto finish = [&](std::string_view line) {
+        on_line(overlong ? std::string_view() : line, overlong);
+        carry.clear();
+        overlong = false;
+    };
+
+    while (true) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return {false, errno};
+        }
+        if (got == 0) break;
+        std::string_view data(chunk.data(), static_cast<std::size_t>(got));
+        while (!data.empty()) {
+            const std::size_t lf = data.find('\n');
+            const std::string_view piece = data.substr(0, lf);
+            if (lf != std::string_view::npos && carry.empty() && !overlong) {
+                // The usual case: the whole line lies in this chunk and is passed in place.
+                if (piece.size() > kMaxLineLength) overlong = true;
+                finish(piece);
+                data.remove_prefix(lf + 1);
+                continue;
+            }
+            if (!overlong) {
+                if (carry.size() + piece.size() > kMaxLineLength) {
+                    overlong = true;
+                    carry.clear();
+                } else {
+                    carry.append(piece);
+                }
+            }
+            if (lf == std::string_view::npos) break;
+            finish(carry);
+            data.remove_prefix(lf + 1);
+        }
+    }
+    if (overlong || !carry.empty()) finish(carry);
+    return {};
+}
+
+}  // namespace gm

@@ -1,0 +1,103 @@
+// gavelmoor-report HISTORY [-o report.html] [--since DATE] [--until DATE]
+// Writes a class's progress as one self-contained HTML page (to standard output without -o).
+// Exit status: 0 done, 2 the history or the options could not be used (one line on stderr).
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "class_report.h"
+#include "report_html.h"
+
+namespace {
+
+constexpr int kFailed = 2;
+
+const char* const kUsage =
+    "usage: gavelmoor-report HISTORY [-o report.html] [--since DATE] [--until DATE]\n"
+    "  DATE is yyyy-mm-dd (or mm-dd-yyyy); both ends of the range are included.\n";
+
+int fail(const std::string& message) {
+    std::cerr << "gavelmoor-report: " << message << "\n";
+    return kFailed;
+}
+
+std::string base_name(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string history, output;
+    gm::report::DateRange range;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* option, std::string& out) {
+            const std::string prefix = std::string(option) + "=";
+            if (arg.rfind(prefix, 0) == 0) {
+                out = arg.substr(prefix.size());
+                return true;
+            }
+            if (arg != option) return false;
+            if (i + 1 >= argc) {
+                out.clear();
+                return true;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "-h" || arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "-o" || value("--output", v)) {
+            if (arg == "-o") {
+                if (i + 1 >= argc) return fail("-o needs a file name");
+                v = argv[++i];
+            }
+            if (v.empty()) return fail("-o needs a file name");
+            output = v;
+        } else if (value("--since", v) || value("--until", v)) {
+            const bool since = arg.rfind("--since", 0) == 0;
+            const auto day = gm::report::option_day(v);
+            if (!day)
+                return fail(std::string(since ? "--since" : "--until") + " needs a date as " +
+                            "yyyy-mm-dd, not \"" + v + "\"");
+            (since ? range.since : range.until) = *day;
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            return fail("unknown option " + arg + " (try --help)");
+        } else if (history.empty()) {
+            history = arg;
+        } else {
+            return fail("one history file only (got " + history + " and " + arg + ")");
+        }
+    }
+    if (history.empty()) {
+        std::cerr << kUsage;
+        return kFailed;
+    }
+    if (range.since && range.until && *range.since > *range.until)
+        return fail("--since is after --until");
+
+    gm::report::ClassReportBuilder builder(range);
+    const gm::report::ReadResult read = gm::report::read_history_into(history, builder);
+    if (!read.ok) return fail(read.error);
+    const std::string page = gm::report::render_report_html(builder.finish(), base_name(history));
+
+    if (output.empty()) {
+        std::cout << page;
+        std::cout.flush();
+        if (!std::cout) return fail("could not write the page to standard output");
+        return 0;
+    }
+    std::ofstream out(output, std::ios::binary | std::ios::trunc);
+    if (!out) return fail("cannot write " + output + ": " + std::strerror(errno));
+    out << page;
+    out.close();
+    if (!out) return fail("could not finish writing " + output);
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The class report as one self-contained HTML page: styles inline, charts as inline SVG, no
+// script and nothing fetched from elsewhere, so it can be mailed or opened from a USB stick.
+
+#include <string>
+
+#include "class_report.h"
+
+namespace gm::report {
+
+// `source` names the history the report was made from (shown in the heading).
+std::string render_report_html(const ClassReport& report, const std::string& source);
+
+// Text for HTML: the five special characters escaped; bytes that are not UTF-8 are taken as
+// Latin-1 (older histories were written in an 8-bit code page), so the page is valid UTF-8.
+std::string html_text(const std::string& text);
+
+}  // namespace gm::report
