@@ -14,14 +14,17 @@ SignInRules::SignInRules(Context& ctx) : ctx_(ctx) {
     const Session& session = ctx.session;
     // The start-up sorts the list while it collects the names; a list set up another way
     // is sorted here.
-    order_ = session.known_players_by_name.size() == session.known_players.size()
-                 ? session.known_players_by_name
-                 : player_list_order(session.known_players);
+    if (session.known_players_by_name.size() == session.known_players.size()) {
+        order_ = &session.known_players_by_name;
+    } else {
+        own_order_ = player_list_order(session.known_players);
+        order_ = &own_order_;
+    }
     ctx_.flow.set_reloading(screens::sign_in, false);
 }
 
 const std::string& SignInRules::list_entry(std::size_t row) const {
-    return ctx_.session.known_players[order_.at(row)];
+    return ctx_.session.known_players[order_->at(row)];
 }
 
 bool SignInRules::take_focus_request() {

@@ -39,7 +39,7 @@ public:
     explicit SignInRules(Context& ctx);
 
     // The known players in list order, by row.
-    std::size_t list_size() const { return order_.size(); }
+    std::size_t list_size() const { return order_->size(); }
     const std::string& list_entry(std::size_t row) const;
     bool ok_enabled() const { return ok_enabled_; }
     // Set by a refusal: the name box should take the focus (first in the tab order).
@@ -64,7 +64,9 @@ private:
     bool leave_for(const char* next_screen);
 
     Context& ctx_;
-    std::vector<std::uint32_t> order_;  // positions in session.known_players
+    // Positions in session.known_players: the start-up's order, or one sorted here.
+    const std::vector<std::uint32_t>* order_ = nullptr;
+    std::vector<std::uint32_t> own_order_;
     bool ok_enabled_ = false;
     bool focus_request_ = false;
 };

@@ -19,6 +19,8 @@ namespace {
 constexpr int kWidth = 11700;
 constexpr int kHeight = 8010;
 const QColor kYellow(255, 255, 0);
+// Rows the list places per event: a few milliseconds of work.
+constexpr int kListLayoutBatch = 20'000;
 bool is_enter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
@@ -83,8 +85,12 @@ SignInScreen::SignInScreen(Context& ctx) : ScreenWindow(ctx, screens::sign_in), 
     list_->setFont(entry_font);
     list_->setGeometry(px(6375), px(3210), px(3000), px(3480));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // One row height for all: the view then never measures the rows it does not draw.
+    // One row height for all: the view then never measures the rows it does not draw. The
+    // rows are placed in batches between events, so the first frame never waits for a long
+    // list.
     list_->setUniformItemSizes(true);
+    list_->setLayoutMode(QListView::Batched);
+    list_->setBatchSize(kListLayoutBatch);
     list_->installEventFilter(this);
 
     auto* exit = new QPushButton("Exit", client());
