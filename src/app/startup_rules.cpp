@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "players/history.h"
+#include "players/name_rules.h"
 
 namespace gm {
 
@@ -66,8 +67,10 @@ StartupOutcome run_startup_load(Context& ctx, int screen_width_twips, ContentTab
     ctx.session.set_start_values();
 
     const std::string history = history_path(ctx.data_dir);
-    if (const HistoryResult made = ensure_history_file(history); !made.ok) tell(ctx, made.error);
+    if (const HistoryCheck found = prepare_history_file(history); !found.message.empty())
+        tell(ctx, found.message);
     ctx.session.known_players = collect_known_players(history);
+    ctx.session.known_players_by_name = player_list_order(ctx.session.known_players);
     return StartupOutcome::ready;
 }
 

@@ -30,8 +30,9 @@ enum class StartupOutcome {
 // question for a screen `screen_width_twips` wide, the content file (into `tables`, which
 // must live for the run; ctx.content then points at it), the session's start values, the
 // score history file and the known players. `center` is called at the design's step.
-// A history file that cannot be created is reported in a box and the start goes on: the
-// player can still play, and every later save says again why it failed.
+// A history the game cannot use (not creatable, not a file, unreadable, UTF-16, read-only)
+// is reported once in a box and the start goes on: the player can still play, and every
+// later save says again why it failed.
 StartupOutcome run_startup_load(Context& ctx, int screen_width_twips, ContentTables& tables,
                                 const std::function<void()>& center);
 

@@ -31,6 +31,9 @@ struct Session {
     // Names in order of first appearance in the score history. Not capped: the history
     // may hold any number of players.
     std::vector<std::string> known_players;
+    // Positions in known_players in the sign-in list's order, sorted by the start-up with
+    // the names so that the list opens at once however many there are.
+    std::vector<std::uint32_t> known_players_by_name;
 
     // The values the startup screen sets while loading.
     void set_start_values();

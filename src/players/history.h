@@ -4,7 +4,23 @@
 // with quoted texts, bare integers and a leading minus only. It is the only thing the game
 // must never lose: appends are written whole and flushed before they return, and report
 // failure; readers skip damaged lines and go on.
+//
+// Text is stored as UTF-8, byte for byte as the player typed it; readers also take a file
+// that starts with a UTF-8 byte-order mark and lines ended by LF or a lone CR (the writer
+// always ends a line with CR LF). A line counts only when it is whole: a last line without
+// its line end is a write that was cut off, never a record.
+//
+// Several copies of the game may append to one file at once (two sessions on one machine,
+// a classroom sharing a network folder). Each append holds an exclusive POSIX record lock
+// on the whole file (an open-file-description lock where the kernel has them): the kernel
+// drops it when its holder dies, so a crashed game never blocks the others, and network
+// file systems pass it on to the server. Readers never lock; they only ever see whole lines
+// or a cut last line, which they skip.
 
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,25 +45,74 @@ struct HistoryResult {
     std::string error;  // a sentence for the player: what failed and why
 };
 
+// The longest line, without its line end, that the writer writes and every reader accepts.
+// Longer lines are damage to a reader, so the writer refuses to write one.
+inline constexpr std::size_t kHistoryMaxLineBytes = 4096;
+
+// How long an append waits for another copy of the game to finish its own.
+inline constexpr std::chrono::milliseconds kHistoryLockTimeout{10'000};
+
+// The system calls that touch the file, and the lock wait. The defaults are the real ones;
+// tests replace them to make a write fail part way, an open fail as on a read-only mount, or
+// to hold the lock while another process tries to append.
+struct HistoryFileLayer {
+    std::function<int(const char* path, int flags)> open;  // as ::open, mode 0644
+    std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
+    std::chrono::milliseconds lock_timeout = kHistoryLockTimeout;
+    // Called with the lock held, just before the record is written.
+    std::function<void()> on_locked;
+};
+
 // Path of the history file in a folder.
 std::string history_path(const std::string& folder);
 
-// Creates the file empty when it is missing; an existing file is left untouched.
-HistoryResult ensure_history_file(const std::string& path);
+// Creates the file empty when it is missing; an existing regular file is left untouched.
+// Anything else at the path (a folder, a named pipe, a device) is refused without waiting
+// on it.
+HistoryResult ensure_history_file(const std::string& path, const HistoryFileLayer& layer = {});
 
-// Appends one record with today's date from the clock. A double quote in the name cannot be
-// stored in this format and is never written (it is replaced by an apostrophe; a CR or LF by a
-// blank). Numbers outside 16 bits are stored at the nearest limit. A file whose last line was
-// cut off gets a line end first, so the new record starts a line of its own. The line is
-// written in one piece and flushed to disk before this returns; a failed write is cut away
-// again and reported.
+// What the start-up found the history to be.
+enum class HistoryHealth {
+    usable,
+    cannot_create,  // missing, and the folder does not take a new file
+    not_a_file,     // a folder, named pipe or device stands at the path
+    unreadable,     // cannot be opened for reading
+    utf16,          // UTF-16 text, which this format is not
+    read_only,      // readable, but appends would fail (permissions, read-only mount)
+};
+
+struct HistoryCheck {
+    HistoryHealth health = HistoryHealth::usable;
+    // For the player, lines broken by CR: the file, what is wrong, what it means for the
+    // game and what to do. Empty when the history is usable.
+    std::string message;
+};
+
+// The start-up's one look at the history: creates it when missing, then makes sure it is a
+// regular file that can be read as this format and opened for appending. Writes nothing.
+HistoryCheck prepare_history_file(const std::string& path, const HistoryFileLayer& layer = {});
+
+// The text a name is stored as: a double quote cannot be stored in this format and is
+// replaced by an apostrophe, a control character (a line break would cut the record) by a
+// blank. The sign-in refuses both, so for a name it accepted this is the name itself.
+std::string storable_history_text(const std::string& text);
+
+// Appends one record with today's date from the clock, names stored as
+// storable_history_text gives them. Numbers outside 16 bits are stored at the nearest limit.
+// Under the file's exclusive lock (waited for up to layer.lock_timeout): a last line cut off
+// by an earlier crash is closed so that it stays damaged and the new record starts a line of
+// its own; the line is written in one piece and flushed to disk. A failed write is cut away
+// again, only when the file still ends with exactly the bytes this call wrote. A record whose
+// line would exceed kHistoryMaxLineBytes is refused, as is a file that is not a regular file.
 HistoryResult append_history_record(const std::string& path, Clock& clock, const std::string& name,
-                                    int level, int subject, int score);
+                                    int level, int subject, int score,
+                                    const HistoryFileLayer& layer = {});
 
-// Calls `visit` for every well-formed record in file order; damaged lines (wrong field count,
-// text where a number belongs, a number outside 16 bits, an overlong line) are skipped. The
-// file is streamed: memory does not grow with its size. Returns false when the file cannot be
-// opened.
+// Calls `visit` for every well-formed, whole record in file order; damaged lines (wrong field
+// count, text where a number belongs, a number outside 16 bits, an overlong line, a last line
+// without its line end) are skipped. The file is streamed: memory does not grow with its
+// size. Returns false when the file cannot be opened, is not a regular file or is UTF-16
+// text; nothing is visited then.
 bool read_history_records(const std::string& path,
                           const std::function<void(const HistoryRecord&)>& visit);
 

@@ -12,34 +12,21 @@
 
 namespace gm {
 
-std::string lower_name(const std::string& name) {
-    std::string out = name;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        auto c = static_cast<unsigned char>(out[i]);
-        if (c >= 'A' && c <= 'Z') {
-            out[i] = static_cast<char>(c + ('a' - 'A'));
-        } else if (c == 0xC3 && i + 1 < out.size()) {
-            // U+00C0..U+00DE (but U+00D7, the multiplication sign) lie 0x20 below their lower case.
-            auto next = static_cast<unsigned char>(out[i + 1]);
-            if (next >= 0x80 && next <= 0x9E && next != 0x97)
-                out[i + 1] = static_cast<char>(next + 0x20);
-            ++i;
-        }
+SignInRules::SignInRules(Context& ctx) : ctx_(ctx) {
+    const Session& session = ctx.session;
+    // The start-up sorts the list while it collects the names; a list set up another way
+    // is sorted here.
+    if (session.known_players_by_name.size() == session.known_players.size()) {
+        order_ = &session.known_players_by_name;
+    } else {
+        own_order_ = player_list_order(session.known_players);
+        order_ = &own_order_;
     }
-    return out;
-}
-
-std::vector<std::string> sorted_player_list(std::vector<std::string> names) {
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = lower_name(a), lb = lower_name(b);
-        return la != lb ? la < lb : a < b;
-    });
-    return names;
-}
-
-SignInRules::SignInRules(Context& ctx)
-    : ctx_(ctx), list_(sorted_player_list(ctx.session.known_players)) {
     ctx_.flow.set_reloading(screens::sign_in, false);
+}
+
+const std::string& SignInRules::list_entry(std::size_t row) const {
+    return ctx_.session.known_players[order_->at(row)];
 }
 
 bool SignInRules::take_focus_request() {
@@ -72,24 +59,36 @@ bool SignInRules::leave_for(const char* next_screen) {
 }
 
 bool SignInRules::submit(const std::string& text) {
-    if (text.empty()) {
-        refuse(sign_in_text::empty_name, sign_in_text::empty_name_title);
-        return false;
+    const std::string trimmed = trim_name(text);
+    switch (check_new_name(trimmed)) {
+        case NameProblem::none:
+            break;
+        case NameProblem::empty:
+            refuse(sign_in_text::empty_name, sign_in_text::empty_name_title);
+            return false;
+        case NameProblem::control_character:
+            refuse(sign_in_text::control_in_name, sign_in_text::control_in_name_title);
+            return false;
+        case NameProblem::double_quote:
+            refuse(sign_in_text::quote_in_name, sign_in_text::quote_in_name_title);
+            return false;
+        case NameProblem::too_long:
+            refuse(sign_in_text::name_too_long, sign_in_text::name_too_long_title);
+            return false;
     }
-    if (text.find('"') != std::string::npos) {
-        refuse(sign_in_text::quote_in_name, sign_in_text::quote_in_name_title);
-        return false;
-    }
-    // The whole typed text against each whole known name, whatever the message says.
-    const std::string typed = lower_name(text);
+    // The whole name, exactly as the history will store it, against each whole known name,
+    // whatever the message says of first names. Lower case keeps a name's length in bytes,
+    // so names of another length are passed over without lowering them.
+    const std::string stored = storable_history_text(trimmed);
+    const std::string typed = lower_name(stored);
     for (const std::string& known : ctx_.session.known_players) {
-        if (lower_name(known) == typed) {
+        if (known.size() == typed.size() && lower_name(known) == typed) {
             refuse(sign_in_text::name_taken, sign_in_text::name_taken_title);
             return false;
         }
     }
     play_gated(ctx_.sound, ctx_.session, cues::jingle);
-    ctx_.session.set_player_names(text);
+    ctx_.session.set_player_names(stored);
     leave_for(screens::welcome);
     return true;
 }

@@ -2,8 +2,11 @@
 // The sign-in screen's rules apart from its window: a new name typed in, a known name picked
 // from the list, Exit. The window forwards its events here and renders ok_enabled().
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "players/name_rules.h"
 
 namespace gm {
 
@@ -20,30 +23,34 @@ inline constexpr const char* name_taken_title = "Name Error";
 inline constexpr const char* quote_in_name =
     "Your name cannot contain a double quote (\").  Please type your name without it.";
 inline constexpr const char* quote_in_name_title = "Name";
+// A line break would split the history's record; a tab or other control character cannot be
+// seen in the list.
+inline constexpr const char* control_in_name =
+    "Your name cannot contain a line break, a tab or another control character.  Please type "
+    "your name on one line.";
+inline constexpr const char* control_in_name_title = "Name";
+inline constexpr const char* name_too_long =
+    "Your name can be at most 40 characters long.  Please type a shorter name.";
+inline constexpr const char* name_too_long_title = "Name";
 }  // namespace sign_in_text
-
-// Lower case for comparing names: ASCII and the Latin-1 letters (UTF-8 text), the letters a
-// player of this game types.
-std::string lower_name(const std::string& name);
-
-// The list box order: alphabetical without regard to letter case; names that differ only in
-// case keep a fixed order among themselves (upper case first, by byte value).
-std::vector<std::string> sorted_player_list(std::vector<std::string> names);
 
 class SignInRules {
 public:
     explicit SignInRules(Context& ctx);
 
-    // The known players in list order.
-    const std::vector<std::string>& list() const { return list_; }
+    // The known players in list order, by row.
+    std::size_t list_size() const { return order_->size(); }
+    const std::string& list_entry(std::size_t row) const;
     bool ok_enabled() const { return ok_enabled_; }
     // Set by a refusal: the name box should take the focus (first in the tab order).
     bool take_focus_request();
 
     // Any change of the text in the name box, also one that empties it.
     void text_changed();
-    // OK, or Enter in the name box. True when the name was accepted; the welcome screen is
-    // then open and this screen closed.
+    // OK, or Enter in the name box. The name is taken without blanks around it; it is
+    // refused when empty, too long, or holding a control character or a double quote, and
+    // when it matches a known name in any letter case. True when it was accepted: the
+    // welcome screen is then open and this screen closed.
     bool submit(const std::string& text);
     // A known name chosen in the list (click, change of selection or Enter). True when a
     // screen was opened for it.
@@ -57,7 +64,9 @@ private:
     bool leave_for(const char* next_screen);
 
     Context& ctx_;
-    std::vector<std::string> list_;
+    // Positions in session.known_players: the start-up's order, or one sorted here.
+    const std::vector<std::uint32_t>* order_ = nullptr;
+    std::vector<std::uint32_t> own_order_;
     bool ok_enabled_ = false;
     bool focus_request_ = false;
 };

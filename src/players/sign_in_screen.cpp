@@ -3,9 +3,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
+#include "players/name_rules.h"
+#include "players/sign_in_list.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
 #include "ui/missing_note.h"
@@ -17,13 +19,8 @@ namespace {
 constexpr int kWidth = 11700;
 constexpr int kHeight = 8010;
 const QColor kYellow(255, 255, 0);
-// The list entries keep the name exactly as the history holds it, bytes and all.
-constexpr int kNameRole = Qt::UserRole;
-
-QString from_name(const std::string& name) {
-    return QString::fromStdString(name);
-}
-
+// Rows the list places per event: a few milliseconds of work.
+constexpr int kListLayoutBatch = 20'000;
 bool is_enter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
@@ -71,6 +68,8 @@ SignInScreen::SignInScreen(Context& ctx) : ScreenWindow(ctx, screens::sign_in), 
     name_box_->setObjectName("player_name_textbox");
     name_box_->setFont(entry_font);
     name_box_->setGeometry(px(6360), px(2040), px(3000), px(420));
+    // No longer name can be stored; a longer paste is cut here, where the player sees it.
+    name_box_->setMaxLength(static_cast<int>(kMaxNameLength));
 
     ok_ = new QPushButton("OK", client());
     ok_->setObjectName("ok_button");
@@ -81,11 +80,17 @@ SignInScreen::SignInScreen(Context& ctx) : ScreenWindow(ctx, screens::sign_in), 
     otherwise->setObjectName("Label3");
     otherwise->setGeometry(px(915), px(3300), px(4740), px(675));
 
-    list_ = new QListWidget(client());
+    list_ = new QListView(client());
     list_->setObjectName("player_name_list");
     list_->setFont(entry_font);
     list_->setGeometry(px(6375), px(3210), px(3000), px(3480));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One row height for all: the view then never measures the rows it does not draw. The
+    // rows are placed in batches between events, so the first frame never waits for a long
+    // list.
+    list_->setUniformItemSizes(true);
+    list_->setLayoutMode(QListView::Batched);
+    list_->setBatchSize(kListLayoutBatch);
     list_->installEventFilter(this);
 
     auto* exit = new QPushButton("Exit", client());
@@ -98,10 +103,7 @@ SignInScreen::SignInScreen(Context& ctx) : ScreenWindow(ctx, screens::sign_in), 
     ok_->setCursor(hand_cursor());
     exit->setCursor(hand_cursor());
     center_on_screen();
-    for (const std::string& name : rules_.list()) {
-        auto* item = new QListWidgetItem(from_name(name), list_);
-        item->setData(kNameRole, QByteArray::fromStdString(name));
-    }
+    list_->setModel(new SignInListModel(rules_, list_));
     render();
 
     connect(name_box_, &QLineEdit::textChanged, this, [this] {
@@ -114,15 +116,17 @@ SignInScreen::SignInScreen(Context& ctx) : ScreenWindow(ctx, screens::sign_in), 
     };
     connect(name_box_, &QLineEdit::returnPressed, this, submit);
     connect(ok_, &QPushButton::clicked, this, submit);
-    connect(list_, &QListWidget::itemSelectionChanged, this, &SignInScreen::choose_selected);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SignInScreen::choose_selected);
     connect(exit, &QPushButton::clicked, this, [this] { rules_.exit(); });
     name_box_->setFocus();
 }
 
 // The list goes down with the window's children, after this part of the window is gone; its
-// last selection signals must not reach choose_selected().
+// last selection signals must not reach choose_selected(), nor its model the rules.
 SignInScreen::~SignInScreen() {
-    list_->blockSignals(true);
+    list_->selectionModel()->blockSignals(true);
+    list_->setModel(nullptr);
 }
 
 bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -134,12 +138,13 @@ bool SignInScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SignInScreen::choose_selected() {
-    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
     // Enter with nothing selected does nothing: there is no name to sign in with.
     if (selected.isEmpty()) return;
-    const std::string name = selected.front()->data(kNameRole).toByteArray().toStdString();
+    const std::string name =
+        selected.front().data(SignInListModel::kNameRole).toByteArray().toStdString();
     // The selection signal must not reach a screen that is already on its way out.
-    list_->blockSignals(true);
+    list_->selectionModel()->blockSignals(true);
     rules_.choose(name);
 }
 

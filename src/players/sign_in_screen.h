@@ -6,7 +6,7 @@
 #include "ui/screen_window.h"
 
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace gm {
@@ -28,7 +28,7 @@ private:
 
     SignInRules rules_;
     QLineEdit* name_box_ = nullptr;
-    QListWidget* list_ = nullptr;
+    QListView* list_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 

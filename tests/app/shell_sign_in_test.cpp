@@ -3,10 +3,13 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include "core/cues.h"
+#include "core/session.h"
+#include "players/game_record.h"
+#include "players/history.h"
 #include "players/sign_in_rules.h"
 #include "players/sign_in_screen.h"
 #include "shell_files.h"
@@ -31,10 +34,11 @@ protected:
     }
     QLineEdit* name_box() { return control<QLineEdit>(screens::sign_in, "player_name_textbox"); }
     QPushButton* ok() { return control<QPushButton>(screens::sign_in, "ok_button"); }
-    QListWidget* list() { return control<QListWidget>(screens::sign_in, "player_name_list"); }
+    QListView* list() { return control<QListView>(screens::sign_in, "player_name_list"); }
     QStringList list_texts() {
         QStringList out;
-        for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->text();
+        const QAbstractItemModel* model = list()->model();
+        for (int i = 0; i < model->rowCount(); ++i) out << model->index(i, 0).data().toString();
         return out;
     }
     void press_enter(QWidget* target) {
@@ -42,9 +46,11 @@ protected:
         QCoreApplication::sendEvent(target, &press);
     }
     void pick(const QString& name) {
-        const auto found = list()->findItems(name, Qt::MatchExactly);
+        const QAbstractItemModel* model = list()->model();
+        const auto found = model->match(model->index(0, 0), Qt::DisplayRole, name, -1,
+                                        Qt::MatchExactly | Qt::MatchCaseSensitive);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
-        found.front()->setSelected(true);
+        list()->selectionModel()->select(found.front(), QItemSelectionModel::ClearAndSelect);
     }
 
     test::TempFolder folder;
@@ -80,6 +86,11 @@ TEST_F(SignInTest, RefusalsShowTheirBoxAndDisableOkUntilTheTextChanges) {
          "Name Error"},
         {"Amy Lee", sign_in_text::name_taken, "Name Error"},
         {"Al \"Big\" Jones", sign_in_text::quote_in_name, "Name"},
+        {"   ", sign_in_text::empty_name, "Name"},
+        {" amy lee  ", sign_in_text::name_taken, "Name Error"},
+        {"Amy\nLee", sign_in_text::control_in_name, "Name"},
+        {"Amy\tLee", sign_in_text::control_in_name, "Name"},
+        {"Amy\u2028Lee", sign_in_text::control_in_name, "Name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -117,13 +128,13 @@ TEST_F(SignInTest, LetterCaseTwinsOutsideAsciiAreRefusedToo) {
     EXPECT_EQ(dialogs.shown[0].title, "Name Error");
 }
 
-TEST_F(SignInTest, NewNameKeepsItsTrailingSpaceAndGoesToTheWelcomeScreen) {
+TEST_F(SignInTest, NewNameLosesTheBlanksAroundItAndGoesToTheWelcomeScreen) {
     session.known_players = {"Amy Lee"};
     open_sign_in();
-    name_box()->setText("Amy ");  // not the known "Amy Lee"
+    name_box()->setText("  Amy ");  // not the known "Amy Lee"
     press_enter(name_box());
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(session.player_name, "Amy ");
+    EXPECT_EQ(session.player_name, "Amy");
     EXPECT_EQ(session.player_first_name, "Amy");
     EXPECT_EQ(sound.played, std::vector<std::string>{cues::jingle});
     EXPECT_EQ(flow.open_names(), std::vector<std::string>{screens::welcome});
@@ -131,6 +142,85 @@ TEST_F(SignInTest, NewNameKeepsItsTrailingSpaceAndGoesToTheWelcomeScreen) {
     EXPECT_EQ(session.subject_choice, 3);
     flush();
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(SignInTest, NamesStopAtFortyCharactersInAnyScript) {
+    session.known_players = {"李小龍"};
+    open_sign_in();
+    EXPECT_EQ(name_box()->maxLength(), 40);
+    const QString forty_one = QString(41, QChar(0x674E));  // 李
+    name_box()->setText(forty_one);
+    EXPECT_EQ(name_box()->text(), QString(40, QChar(0x674E)));  // the box takes no more
+
+    // The rules hold the same limit for text that reaches them another way.
+    SignInRules rules(ctx);
+    EXPECT_FALSE(rules.submit(forty_one.toStdString()));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, sign_in_text::name_too_long);
+    EXPECT_FALSE(rules.submit("李小龍"));  // taken
+    EXPECT_TRUE(rules.submit((QString(39, QChar(0x674E)) + " ").toStdString()));
+    EXPECT_EQ(session.player_name, QString(39, QChar(0x674E)).toStdString());
+}
+
+TEST_F(SignInTest, ATypedNameReachesTheHistoryAndTheListExactlyAsTyped) {
+    // Sign in by typing, finish a game, start again: the list shows the name as typed,
+    // in whatever script, and picking it finds that game.
+    const QString typed[] = {"Zoë Ünal", "Ольга Петрова", "李小龍", "Ana 🙂"};
+    for (const QString& name : typed) {
+        SCOPED_TRACE(name.toStdString());
+        session.known_players = collect_known_players(folder.file("gavelmoor.txt"));
+        open_sign_in();
+        name_box()->setText(name);
+        ok()->click();
+        ASSERT_TRUE(flow.is_open(screens::welcome));
+        flow.set_reloading(screens::welcome, true);
+        flow.close(screens::welcome);
+        ASSERT_TRUE(flow.open(screens::help));
+        flush();
+        flow.close(screens::help);
+        session.game_level = 5;
+        session.subject_choice = 2;
+        ASSERT_TRUE(record_finished_game(ctx.session, ctx.clock, ctx.dialogs, ctx.data_dir, 42).ok);
+        EXPECT_EQ(scores_at(folder.file("gavelmoor.txt"), session.player_name, 5, 2),
+                  std::vector<int>{42});
+    }
+    session.known_players = collect_known_players(folder.file("gavelmoor.txt"));
+    session.game_level = 1;
+    session.subject_choice = 3;
+    open_sign_in();
+    EXPECT_EQ(list_texts(), QStringList({"Ana 🙂", "Zoë Ünal", "Ольга Петрова", "李小龍"}));
+    pick("Ольга Петрова");
+    EXPECT_EQ(session.game_level, 5);
+    EXPECT_EQ(session.subject_choice, 2);
+}
+
+TEST_F(SignInTest, NamesFromAnOlderHistoryAreListedAndSignInAsTheyAre) {
+    // A history written by 8-bit Windows software, and a name longer than any new one.
+    const std::string latin1 = "Zo\xEB";
+    const std::string long_name(300, 'x');
+    folder.write("gavelmoor.txt", "\"" + latin1 + "\",\"01-01-2000\",4,1,50\r\n\"" + long_name +
+                                      "\",\"01-01-2000\",7,2,50\r\n");
+    session.known_players = collect_known_players(folder.file("gavelmoor.txt"));
+    open_sign_in();
+    EXPECT_EQ(list_texts(), QStringList({QString::fromStdString(long_name), "Zoë"}));
+    pick("Zoë");
+    EXPECT_EQ(session.player_name, latin1);  // the bytes the history holds
+    EXPECT_EQ(session.game_level, 4);
+}
+
+TEST_F(SignInTest, AHundredThousandNamesFillOneViewInOrder) {
+    for (int i = 99'999; i >= 0; --i) session.known_players.push_back("P" + std::to_string(i));
+    open_sign_in();
+    const QAbstractItemModel* model = list()->model();
+    ASSERT_EQ(model->rowCount(), 100'000);
+    EXPECT_EQ(model->index(0, 0).data().toString(), "P0");
+    EXPECT_EQ(model->index(1, 0).data().toString(), "P1");
+    EXPECT_EQ(model->index(2, 0).data().toString(), "P10");
+    EXPECT_EQ(model->index(99'999, 0).data().toString(), "P99999");
+    // No widget per name: the view draws the rows it shows.
+    EXPECT_LT(list()->findChildren<QWidget*>().size(), 20);
+    pick("P77");
+    EXPECT_EQ(session.player_name, "P77");
 }
 
 TEST_F(SignInTest, KnownNameResumesAtTheLevelAndSubjectOfItsLastGame) {

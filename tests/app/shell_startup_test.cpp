@@ -1,6 +1,7 @@
 // The startup screen's rules: the resolution question, the loading steps and the splash.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/startup_rules.h"
 #include "content/content_tables.h"
@@ -187,6 +188,28 @@ TEST_F(StartupLoadTest, HistoryThatCannotBeCreatedIsToldAndTheStartGoesOn) {
     EXPECT_EQ(dialogs.shown[0].title, "Gavelmoor");
     EXPECT_NE(dialogs.shown[0].text.find("gavelmoor.txt"), std::string::npos);
     EXPECT_EQ(session.known_player_count(), 0);
+}
+
+TEST_F(StartupLoadTest, AHistoryTheGameCannotReadIsToldOnceAndTheStartGoesOn) {
+    // A named pipe would hang a blocking open; a UTF-16 file would read as no players.
+    const std::pair<const char*, const char*> cases[] = {{"pipe", "named pipe"},
+                                                         {"utf16", "UTF-16"}};
+    for (const auto& [kind, says] : cases) {
+        SCOPED_TRACE(kind);
+        test::TempFolder place;
+        ctx.data_dir = place.path();
+        place.write("presidents_numb.txt", test::valid_content_text());
+        if (std::string(kind) == "pipe")
+            ASSERT_EQ(::mkfifo(place.file("gavelmoor.txt").c_str(), 0644), 0);
+        else
+            place.write("gavelmoor.txt", std::string("\xFF\xFE\"\0A\0\"\0", 8));
+        dialogs.shown.clear();
+        EXPECT_EQ(load(12000), StartupOutcome::ready);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_NE(dialogs.shown[0].text.find(says), std::string::npos) << dialogs.shown[0].text;
+        EXPECT_NE(dialogs.shown[0].text.find("gavelmoor.txt"), std::string::npos);
+        EXPECT_EQ(session.known_player_count(), 0);
+    }
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ TEST_F(HistoryTest, SurvivesAnyBytes) {
     for (int i = 0; i < 20000; ++i) junk += static_cast<char>((i * 7919 + i / 13) % 256);
     junk += "\n\"Ok\",\"04-12-2000\",1,0,5\r\n";
     junk += std::string(100000, 'x');  // a very long line without a line end
-    junk += "\n\"Ok\",\"04-12-2000\",1,0,6";
+    junk += "\n\"Ok\",\"04-12-2000\",1,0,6\r\n";
+    junk += "\"Ok\",\"04-12-2000\",1,0,7";  // no line end: a cut write, not a record
     write_file(junk);
     EXPECT_EQ(scores_at(path_, "Ok", 1, 0), (std::vector<int>{5, 6}));
 }
@@ -191,7 +192,7 @@ TEST_F(HistoryTest, ACutOffLastLineDoesNotSwallowTheNextRecord) {
     write_file("\"A\",\"04-12-2000\",1,0,10\r\n\"B\",\"04-12-20");
     append("C", 2, 3, 44);
     EXPECT_EQ(file_bytes(),
-              "\"A\",\"04-12-2000\",1,0,10\r\n\"B\",\"04-12-20\r\n"
+              "\"A\",\"04-12-2000\",1,0,10\r\n\"B\",\"04-12-20\"\r\n"
               "\"C\",\"04-12-2000\",2,3,44\r\n");
     EXPECT_EQ(collect_known_players(path_), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(scores_at(path_, "C", 2, 3), (std::vector<int>{44}));
@@ -237,13 +238,6 @@ TEST_F(HistoryTest, AppendFailureIsReported) {
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find("not_a_folder"), std::string::npos) << r.error;
     EXPECT_FALSE(ensure_history_file(under_file).ok);
-}
-
-TEST_F(HistoryTest, AppendToAFullDiskIsReported) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
-    // /dev/full accepts the open and fails every write with "no space left".
-    const HistoryResult r = append_history_record("/dev/full", clock_, "Ann", 1, 0, 50);
-    EXPECT_FALSE(r.ok);
 }
 
 TEST_F(HistoryTest, ManyPlayersAndScoresAreNotCapped) {

@@ -1,0 +1,298 @@
+// The history file layer: what one writer writes, every reader reads back the same; what
+// a reader cannot use (cut lines, other encodings, things that are not files) is never
+// mistaken for records and never hangs the game.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "players/history.h"
+#include "players/name_rules.h"
+#include "temp_history.h"
+
+namespace gm {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempHistory;
+
+class HistoryFileTest : public TempHistory {};
+
+TEST_F(HistoryFileTest, WhatTheWriterStoresEveryReaderReadsBack) {
+    const std::string cjk40 = [] {
+        std::string s;
+        for (int i = 0; i < 40; ++i) s += "\xE6\x9D\x8E";  // 李, three bytes each
+        return s;
+    }();
+    // The longest name whose line still fits the shared limit (it is the 13th case below,
+    // with score 13).
+    const std::string at_limit(
+        kHistoryMaxLineBytes - format_history_line({"", "04-12-2000", 2, 1, 13}).size(), 'n');
+    struct Case {
+        std::string name;    // handed to the writer
+        std::string stored;  // what every reader gives back
+    };
+    const Case cases[] = {
+        {"Zoë Ünal", "Zoë Ünal"},
+        {"Ольга Петрова", "Ольга Петрова"},
+        {"李小龍", "李小龍"},
+        {"Ελένη", "Ελένη"},
+        {"مریم", "مریم"},
+        {"Ana 🙂", "Ana 🙂"},
+        {cjk40, cjk40},
+        {"Lee, Ann", "Lee, Ann"},
+        {"  spaced  ", "  spaced  "},
+        {"Al \"Big\" Jo", "Al 'Big' Jo"},
+        {"Ann\r\nLee", "Ann  Lee"},
+        {"Ann\tLee\x7F", "Ann Lee "},
+        {at_limit, at_limit},
+    };
+    int score = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.substr(0, 40));
+        EXPECT_EQ(storable_history_text(c.name), c.stored);
+        ++score;
+        const HistoryResult r = append_history_record(path_, clock_, c.name, 2, 1, score);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(scores_at(path_, c.stored, 2, 1), std::vector<int>{score});
+        EXPECT_EQ(find_last_level_and_subject(path_, c.stored), std::make_pair(2, 1));
+        EXPECT_EQ(collect_known_players(path_).back(), c.stored);
+    }
+    EXPECT_EQ(records().size(), std::size(cases));
+}
+
+TEST_F(HistoryFileTest, ALineTheReadersWouldSkipIsNeverWritten) {
+    append_history_record(path_, clock_, "Ann", 1, 0, 1);
+    const std::string before = file_bytes();
+    const std::string too_long(kHistoryMaxLineBytes, 'x');
+    const HistoryResult r = append_history_record(path_, clock_, too_long, 1, 0, 2);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("too long"), std::string::npos) << r.error;
+    EXPECT_EQ(file_bytes(), before);
+    // The sign-in's cap leaves room to spare: forty four-byte characters.
+    std::string widest;
+    for (std::size_t i = 0; i < kMaxNameLength; ++i) widest += "\xF0\x9F\x99\x82";
+    EXPECT_EQ(check_new_name(widest), NameProblem::none);
+    EXPECT_TRUE(append_history_record(path_, clock_, widest, 1, 0, 3).ok);
+    EXPECT_EQ(scores_at(path_, widest, 1, 0), std::vector<int>{3});
+}
+
+TEST_F(HistoryFileTest, LineEndsByteOrderMarkAndOtherEncodings) {
+    const std::string a = "\"A\",\"04-12-2000\",1,0,10";
+    const std::string b = "\"B\",\"04-12-2000\",2,1,-5";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool readable;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"CR LF", a + "\r\n" + b + "\r\n", true, {"A", "B"}},
+        {"LF", a + "\n" + b + "\n", true, {"A", "B"}},
+        {"CR alone", a + "\r" + b + "\r", true, {"A", "B"}},
+        {"mixed", a + "\r" + b + "\n" + a + "\r\n", true, {"A", "B", "A"}},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + a + "\r\n" + b + "\r\n", true, {"A", "B"}},
+        {"only a mark", "\xEF\xBB\xBF", true, {}},
+        {"no line end on the last", a + "\r\n" + b, true, {"A"}},
+        {"UTF-16 LE with mark", std::string("\xFF\xFE\"\0A\0\"\0", 8), false, {}},
+        {"UTF-16 BE with mark", std::string("\xFE\xFF\0\"\0A\0\"", 8), false, {}},
+        {"UTF-16 LE without", std::string("\"\0A\0\"\0,\0", 8), false, {}},
+        {"UTF-16 BE without", std::string("\0\"\0A\0\"\0,", 8), false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file(c.bytes);
+        std::vector<std::string> seen;
+        const bool ok =
+            read_history_records(path_, [&](const HistoryRecord& r) { seen.push_back(r.name); });
+        EXPECT_EQ(ok, c.readable);
+        EXPECT_EQ(seen, c.names);
+        EXPECT_EQ(prepare_history_file(path_).health,
+                  c.readable ? HistoryHealth::usable : HistoryHealth::utf16);
+    }
+}
+
+TEST_F(HistoryFileTest, LineEndsSplitAcrossReadChunksEndOneLine) {
+    // Lines of 64 bytes, shifted by one, put a CR as the last byte of the reader's first
+    // chunk (256 KiB) and its LF first in the next; then a record split across the chunks.
+    std::string line = "\"P\",\"04-12-2000\",1,0,1";
+    line += std::string(62 - line.size(), ' ');  // blanks after a number are allowed
+    std::string bytes = "\n";
+    for (int i = 0; i < 4096; ++i) bytes += line + "\r\n";
+    ASSERT_EQ(bytes[256 * 1024 - 1], '\r');
+    ASSERT_EQ(bytes[256 * 1024], '\n');
+    bytes += std::string(2 * 256 * 1024 - 10 - bytes.size(), '\n');
+    bytes += "\"Q\",\"04-12-2000\",1,0,2\r\n";
+    bytes += "\"R\",\"04-12-2000\",1,0,3\r";
+    write_file(bytes);
+    const std::vector<std::string> seen = names();
+    ASSERT_EQ(seen.size(), 4096u + 2);
+    EXPECT_EQ(seen[4096], "Q");
+    EXPECT_EQ(seen[4097], "R");
+}
+
+TEST_F(HistoryFileTest, ACutLastLineIsNeverARecordBeforeOrAfterTheNextAppend) {
+    const std::string a = "\"A\",\"04-12-2000\",1,0,10\r\n";
+    const std::string b = "\"B\",\"04-12-2000\",1,0,-177\r\n";
+    // Every place a crash could cut B's write; a cut after its CR leaves the record whole.
+    for (std::size_t cut = 1; cut < b.size() - 1; ++cut) {
+        SCOPED_TRACE(b.substr(0, cut));
+        write_file(a + b.substr(0, cut));
+        EXPECT_EQ(names(), std::vector<std::string>{"A"});
+        ASSERT_TRUE(append_history_record(path_, clock_, "C", 2, 0, 5).ok);
+        EXPECT_EQ(names(), (std::vector<std::string>{"A", "C"}));
+        ASSERT_TRUE(append_history_record(path_, clock_, "D", 2, 0, 6).ok);
+        EXPECT_EQ(names(), (std::vector<std::string>{"A", "C", "D"}));
+        EXPECT_TRUE(scores_at(path_, "B", 1, 0).empty());
+    }
+    write_file(a + b.substr(0, b.size() - 1));
+    ASSERT_TRUE(append_history_record(path_, clock_, "C", 2, 0, 5).ok);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST_F(HistoryFileTest, AppendsAddNoEmptyLines) {
+    // Whole files of every line-end kind get no extra line end; a file with only a mark
+    // gets none either.
+    const std::string starts[] = {"", "\xEF\xBB\xBF", "\"A\",\"04-12-2000\",1,0,1\r\n",
+                                  "\"A\",\"04-12-2000\",1,0,1\n", "\"A\",\"04-12-2000\",1,0,1\r"};
+    for (const std::string& start : starts) {
+        SCOPED_TRACE(start);
+        write_file(start);
+        ASSERT_TRUE(append_history_record(path_, clock_, "C", 2, 0, 5).ok);
+        EXPECT_EQ(file_bytes(), start + "\"C\",\"04-12-2000\",2,0,5\r\n");
+    }
+}
+
+TEST_F(HistoryFileTest, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+    const std::string pipe_path = (dir_ / "pipe" / kHistoryFileName).string();
+    fs::create_directories(dir_ / "pipe");
+    ASSERT_EQ(::mkfifo(pipe_path.c_str(), 0644), 0) << std::strerror(errno);
+    fs::create_directories(dir_ / "folder" / kHistoryFileName);
+    struct Case {
+        std::string path;
+        const char* kind;
+    };
+    std::vector<Case> cases = {{pipe_path, "named pipe"},
+                               {(dir_ / "folder" / kHistoryFileName).string(), "folder"}};
+    if (fs::exists("/dev/full")) cases.push_back({"/dev/full", "device"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        // Each of these would block on a pipe that no one writes to if it waited.
+        EXPECT_FALSE(read_history_records(c.path, [](const HistoryRecord&) { FAIL(); }));
+        EXPECT_TRUE(collect_known_players(c.path).empty());
+        const HistoryResult made = ensure_history_file(c.path);
+        EXPECT_FALSE(made.ok);
+        EXPECT_NE(made.error.find(c.kind), std::string::npos) << made.error;
+        const HistoryResult appended = append_history_record(c.path, clock_, "Ann", 1, 0, 5);
+        EXPECT_FALSE(appended.ok);
+        EXPECT_NE(appended.error.find(c.kind), std::string::npos) << appended.error;
+        const HistoryCheck check = prepare_history_file(c.path);
+        EXPECT_EQ(check.health, HistoryHealth::not_a_file);
+        EXPECT_NE(check.message.find(c.kind), std::string::npos) << check.message;
+        EXPECT_NE(check.message.find("start the game again"), std::string::npos);
+    }
+}
+
+TEST_F(HistoryFileTest, StartUpCheckNamesTheFileTheFaultAndWhatToDo) {
+    // The open is the seam: root passes every permission check, and a read-only mount
+    // cannot be made in a test.
+    auto failing_open = [](int failing_access, int err) {
+        HistoryFileLayer layer;
+        layer.open = [=](const char* path, int flags) {
+            if ((flags & O_ACCMODE) == failing_access) {
+                errno = err;
+                return -1;
+            }
+            return ::open(path, flags, 0644);
+        };
+        return layer;
+    };
+    struct Case {
+        const char* what;
+        HistoryFileLayer layer;
+        HistoryHealth health;
+        std::vector<const char*> says;
+    };
+    const Case cases[] = {
+        {"usable", {}, HistoryHealth::usable, {}},
+        {"unreadable",
+         failing_open(O_RDONLY, EACCES),
+         HistoryHealth::unreadable,
+         {"cannot be read", "Permission denied", "No known players"}},
+        {"read-only file",
+         failing_open(O_WRONLY, EACCES),
+         HistoryHealth::read_only,
+         {"cannot be written", "Permission denied", "no score will be saved"}},
+        {"read-only mount",
+         failing_open(O_WRONLY, EROFS),
+         HistoryHealth::read_only,
+         {"cannot be written", "read-only", "disk you can write to"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file("\"Ann\",\"04-12-2000\",1,0,5\r\n");
+        const HistoryCheck check = prepare_history_file(path_, c.layer);
+        EXPECT_EQ(check.health, c.health);
+        EXPECT_EQ(check.message.empty(), c.says.empty());
+        for (const char* phrase : c.says) {
+            EXPECT_NE(check.message.find(phrase), std::string::npos) << check.message;
+            EXPECT_NE(check.message.find("gavelmoor.txt"), std::string::npos);
+            EXPECT_NE(check.message.find(dir_.string()), std::string::npos);
+        }
+        EXPECT_EQ(check.message.find('\n'), std::string::npos);  // boxes break lines at CR
+        EXPECT_EQ(file_bytes(), "\"Ann\",\"04-12-2000\",1,0,5\r\n");
+    }
+    // A missing file is created, and is then usable.
+    fs::remove(path_);
+    EXPECT_EQ(prepare_history_file(path_).health, HistoryHealth::usable);
+    EXPECT_TRUE(fs::exists(path_));
+    EXPECT_EQ(prepare_history_file(history_path((dir_ / "no" / "such").string())).health,
+              HistoryHealth::cannot_create);
+}
+
+// A write that fails part way through (a full disk) leaves the file as it was; bytes that
+// someone else wrote meanwhile (a copy of the game that takes no lock) are never cut.
+TEST_F(HistoryFileTest, AFailedWriteCutsAwayOnlyItsOwnBytes) {
+    write_file("\"A\",\"04-12-2000\",1,0,10\r\n");
+    const std::string before = file_bytes();
+    const std::string foreign = "\"F\",\"04-12-2000\",1,0,7\r\n";
+    for (const bool other_writer : {false, true}) {
+        SCOPED_TRACE(other_writer ? "another writer in between" : "alone");
+        write_file(before);
+        HistoryFileLayer layer;
+        int calls = 0;
+        layer.write = [&](int fd, const void* data, std::size_t size) -> ssize_t {
+            if (++calls > 1) {
+                errno = ENOSPC;
+                return -1;
+            }
+            const ssize_t half = ::write(fd, data, size / 2);
+            if (other_writer) {
+                const int other = ::open(path_.c_str(), O_WRONLY | O_APPEND);
+                EXPECT_EQ(::write(other, foreign.data(), foreign.size()),
+                          static_cast<ssize_t>(foreign.size()));
+                ::close(other);
+            }
+            return half;
+        };
+        const HistoryResult r = append_history_record(path_, clock_, "Bo", 2, 0, 9, layer);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find(std::strerror(ENOSPC)), std::string::npos) << r.error;
+        if (!other_writer) {
+            EXPECT_EQ(file_bytes(), before);
+        } else {
+            // The half line stays, the other writer's bytes behind it; the next append
+            // closes whatever is cut.
+            EXPECT_NE(file_bytes().find(foreign), std::string::npos);
+        }
+        EXPECT_TRUE(append_history_record(path_, clock_, "Cy", 3, 0, 1).ok);
+        EXPECT_TRUE(scores_at(path_, "Bo", 2, 0).empty());
+        EXPECT_EQ(scores_at(path_, "Cy", 3, 0), std::vector<int>{1});
+        EXPECT_EQ(scores_at(path_, "A", 1, 0), std::vector<int>{10});
+    }
+}
+
+}  // namespace
+}  // namespace gm
