@@ -1,8 +1,6 @@
 #include "app/app_main.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include "app/context.h"
 #include "app/screen_flow.h"
@@ -10,6 +8,7 @@
 #include "app/shell_screens.h"
 #include "boards/six/six_screen.h"
 #include "boards/three/three_board_screen.h"
+#include "desktop/desktop_start.h"
 #include "iqtest/iq_screen.h"
 #include "scores/summary_screen.h"
 #include "study/study_screen.h"
@@ -27,17 +26,12 @@ void register_all_screens(Context& ctx) {
     register_summary_screen(ctx);
 }
 
-std::string find_data_dir(const std::string& program_dir) {
-    if (QFileInfo::exists("presidents_numb.txt")) return ".";
-    if (!program_dir.empty() &&
-        QFileInfo::exists(QString::fromStdString(program_dir + "/presidents_numb.txt")))
-        return program_dir;
-    return ".";
-}
-
 int run_gavelmoor(int argc, char** argv) {
+    const DesktopStart start = prepare_desktop_start(argc, argv);
+    if (!start.open_windows) return start.exit_status;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gavelmoor");
+    apply_desktop_identity(start.paths.data_dir);
     // The program decides when it ends (the screen flow), not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -45,13 +39,13 @@ int run_gavelmoor(int argc, char** argv) {
     SeededRandom random;
     QtDialogs dialogs;
     QtScheduler scheduler;
-    const std::string data_dir =
-        find_data_dir(QCoreApplication::applicationDirPath().toStdString());
+    const std::string& data_dir = start.paths.data_dir;
     QtSound sound(data_dir);
     Session session;
     ScreenFlow flow(scheduler);
     Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
     ctx.data_dir = data_dir;
+    ctx.history_file = start.paths.history_file;
     flow.on_end = [] { QCoreApplication::exit(0); };
 
     register_all_screens(ctx);

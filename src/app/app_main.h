@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace gm {
 
 struct Context;
@@ -9,11 +7,8 @@ struct Context;
 // Registers every screen of the game with the context's flow.
 void register_all_screens(Context& ctx);
 
-// The folder the game reads its files from: the current folder when it holds the
-// content file, otherwise the folder of the program.
-std::string find_data_dir(const std::string& program_dir);
-
-// Runs the game: opens the startup screen and handles events until the program ends.
+// Runs the game: reads the command line and decides where the content and the score history
+// are, then opens the startup screen and handles events until the program ends.
 int run_gavelmoor(int argc, char** argv);
 
 }  // namespace gm

@@ -28,7 +28,8 @@ enum class MenuBarKind { three_board, six_board, study, iq_test, summary, welcom
 QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
                                std::function<void()> clear_counters);
 
-// The About box, the same on every screen.
-MessageBox about_box();
+// The About box, the same on every screen; with a history file, its last lines say where the
+// scores are kept, so that a player or teacher can find the file.
+MessageBox about_box(const std::string& history_file = {});
 
 }  // namespace gm

@@ -65,7 +65,7 @@ StartupOutcome run_startup_load(Context& ctx, int screen_width_twips, ContentTab
 
     ctx.session.set_start_values();
 
-    const std::string history = history_path(ctx.data_dir);
+    const std::string history = ctx.score_history();
     if (const HistoryResult made = ensure_history_file(history); !made.ok) tell(ctx, made.error);
     ctx.session.known_players = collect_known_players(history);
     return StartupOutcome::ready;

@@ -14,7 +14,7 @@ HistoryResult record_finished_game(Context& ctx, int score) {
     session.last_game_score = static_cast<std::int16_t>(std::clamp(score, -32768, 32767));
 
     const HistoryResult result =
-        append_history_record(history_path(ctx.data_dir), ctx.clock, session.player_name,
+        append_history_record(ctx.score_history(), ctx.clock, session.player_name,
                               session.game_level, session.subject_choice, session.last_game_score);
     session.last_game_saved = result.ok;
     if (!result.ok) {

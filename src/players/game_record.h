@@ -12,7 +12,7 @@ struct Context;
 inline constexpr const char* kScoreNotSavedTitle = "Score Not Saved";
 
 // Sets session.last_game_score to `score` (kept within 16 bits), appends the record
-// (player_name, game_level, subject_choice, score) to the history in ctx.data_dir and sets
+// (player_name, game_level, subject_choice, score) to ctx.score_history() and sets
 // session.last_game_saved. When the append fails, shows a modal exclamation box with an OK
 // button that says this game's score could not be saved and why. Returns the append's result.
 HistoryResult record_finished_game(Context& ctx, int score);
