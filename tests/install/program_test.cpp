@@ -113,6 +113,18 @@ TEST_F(ProgramTest, ScriptedGameUsesTheSystemConfiguration) {
     EXPECT_TRUE(std::regex_match(read_text(root_ / "env.txt"), kScriptedLine));
 }
 
+// A content folder that exists but holds no content: the loader's message names the folder.
+TEST_F(ProgramTest, DataFolderWithoutContentEndsWithTheLoadersMessage) {
+    fs::create_directories(root_ / "empty");
+    const Outcome r = run("--scripted-game --data " + quoted((root_ / "empty").string()));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot find its content file presidents_numb.txt in the folder " +
+                         (root_ / "empty").string()),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(root_ / "home/.local/share/gavelmoor/gavelmoor.txt"));
+}
+
 // A history that cannot be written is told (naming the file's folder) and the game is played
 // all the same; only the record is missing.
 TEST_F(ProgramTest, UnwritableHistoryIsToldAndTheGameGoesOn) {
