@@ -22,9 +22,13 @@ PACKAGES = cmake make g++ pkg-config \
            qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-liberation fonts-liberation2 fonts-dejavu-core ccache \
-           qt6-charts-dev libqt6charts6 libqt6opengl6-dev chromium
+           qt6-charts-dev libqt6charts6 libqt6opengl6-dev chromium \
+           zlib1g-dev desktop-file-utils appstream lintian dpkg-dev file
 
-.PHONY: all deps configure build run test bench clean
+# Where `make install` puts the game; `make install PREFIX=~/.local` for one user.
+PREFIX ?= /usr/local
+
+.PHONY: all deps configure build run test bench install package clean
 
 all: build
 
@@ -52,6 +56,13 @@ test: build
 
 bench: build
 	cd $(BUILD)/run && for b in ../bench/gavelmoor-bench-*; do [ -x "$$b" ] && "$$b"; done; true
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package gavelmoor_<version>_amd64.deb, in $(BUILD)/package/.
+package: build
+	cd $(BUILD) && cpack --config CPackConfig.cmake
 
 clean:
 	rm -rf build build-asan

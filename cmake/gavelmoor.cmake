@@ -39,3 +39,22 @@ function(gm_test name)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GAVELMOOR_RUN_DIR=${GAVELMOOR_RUN_DIR};GAVELMOOR_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
 endfunction()
+
+# gm_command_test(NAME LABEL label COMMAND cmd... [FIXTURES_SETUP f] [FIXTURES_REQUIRED f]):
+# a test that runs a command (a validator or a check script) rather than a GoogleTest
+# program, registered under its area label like every other test.
+function(gm_command_test name)
+    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT;FIXTURES_SETUP;FIXTURES_REQUIRED" "COMMAND" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(ARG_FIXTURES_SETUP)
+        set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${ARG_FIXTURES_SETUP})
+    endif()
+    if(ARG_FIXTURES_REQUIRED)
+        set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${ARG_FIXTURES_REQUIRED})
+    endif()
+endfunction()

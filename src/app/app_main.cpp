@@ -1,8 +1,6 @@
 #include "app/app_main.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include "app/program_state.h"
 #include "app/shell_screens.h"
@@ -13,6 +11,7 @@
 #include "core/screen_flow.h"
 #include "core/session.h"
 #include "core/system_services.h"
+#include "app/desktop_start.h"
 #include "iqtest/iq_screen.h"
 #include "scores/progress_window.h"
 #include "scores/summary_screen.h"
@@ -31,17 +30,12 @@ void register_all_screens(Context& ctx, ProgramState& state) {
     register_summary_screen(ctx);
 }
 
-std::string find_data_dir(const std::string& program_dir) {
-    if (QFileInfo::exists("presidents_numb.txt")) return ".";
-    if (!program_dir.empty() &&
-        QFileInfo::exists(QString::fromStdString(program_dir + "/presidents_numb.txt")))
-        return program_dir;
-    return ".";
-}
-
 int run_gavelmoor(int argc, char** argv) {
+    const DesktopStart start = prepare_desktop_start(argc, argv);
+    if (!start.open_windows) return start.exit_status;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gavelmoor");
+    apply_desktop_identity(start.paths.data_dir);
     // The program decides when it ends (the screen flow), not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -49,14 +43,14 @@ int run_gavelmoor(int argc, char** argv) {
     SeededRandom random;
     QtDialogs dialogs;
     QtScheduler scheduler;
-    const std::string data_dir =
-        find_data_dir(QCoreApplication::applicationDirPath().toStdString());
+    const std::string& data_dir = start.paths.data_dir;
     QtSound sound(data_dir);
     Session session;
     ProgramState state;
     ScreenFlow flow(scheduler);
     Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
     ctx.data_dir = data_dir;
+    ctx.history_file = start.paths.history_file;
     flow.on_end = [] { QCoreApplication::exit(0); };
 
     set_progress_opener([](Context& c, QWidget* owner) { open_progress_window(c, owner); });

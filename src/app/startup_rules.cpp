@@ -66,7 +66,7 @@ StartupOutcome run_startup_load(Context& ctx, int screen_width_twips, ContentTab
 
     ctx.session.set_start_values();
 
-    const std::string history = history_path(ctx.data_dir);
+    const std::string history = ctx.score_history();
     if (const HistoryCheck found = prepare_history_file(history); !found.message.empty())
         tell(ctx, found.message);
     ctx.session.known_players = collect_known_players(history);

@@ -21,7 +21,7 @@ struct Context {
     Scheduler& scheduler;
     // Loaded once at start-up and never changed; null until the startup screen loads it.
     const ContentTables* content = nullptr;
-    // Folder the program reads its files from and writes the score history to.
+    // Folder the program reads its content from.
     std::string data_dir = ".";
 
     Services services() const { return {clock, random, sound, dialogs}; }
@@ -30,6 +30,13 @@ struct Context {
     std::string path(const std::string& file_name) const {
         return data_dir.empty() || data_dir == "." ? file_name : data_dir + "/" + file_name;
     }
+
+    // The score history file in use; empty means gavelmoor.txt in data_dir.
+    std::string history_file;
+    std::string score_history() const {
+        return history_file.empty() ? path("gavelmoor.txt") : history_file;
+    }
+    GameFiles files() const { return {data_dir, score_history()}; }
 };
 
 }  // namespace gm

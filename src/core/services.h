@@ -62,6 +62,13 @@ public:
     virtual void post(std::function<void()> work) = 0;
 };
 
+// Where the game's files are: the folder of its content (content file, essays, pictures,
+// sounds) and the score history file, which an installed game keeps elsewhere.
+struct GameFiles {
+    std::string data_dir = ".";
+    std::string history;
+};
+
 // The services a rules class asks of the machine, handed over together.
 struct Services {
     Clock& clock;

@@ -76,12 +76,12 @@ int whole_essay_paragraph_start(const std::vector<std::string>& paragraphs, int 
 }
 
 IqTest::IqTest(Session& session, IqTestState& state, const ContentTables& tables, Services services,
-               std::string data_dir)
+               GameFiles files)
     : session_(session),
       state_(state),
       tables_(tables),
       services_(services),
-      data_dir_(std::move(data_dir)) {}
+      files_(std::move(files)) {}
 
 void IqTest::setup() {
     Session& session = session_;
@@ -131,7 +131,7 @@ void IqTest::draw_question() {
 
 void IqTest::prepare_essay() {
     essay_ = IqEssay{};
-    const EssayText file = read_essay_text(data_dir_, answer_.president);
+    const EssayText file = read_essay_text(files_.data_dir, answer_.president);
     if (!file.ok) {
         essay_.text = file.error;
         return;
@@ -181,7 +181,7 @@ IqTest::Next IqTest::click_continue() {
     const int score = state_.iq_score;
     state_.iq_score = 0;
     session.game_level = kIqTestLevel;
-    record_finished_game(session_, services_.clock, services_.dialogs, data_dir_, score);
+    record_finished_game(session_, services_.clock, services_.dialogs, files_.history, score);
     state_.question_number = 0;
     return Next::score_summary;
 }

@@ -70,7 +70,7 @@ struct IqEssay {
 class IqTest {
 public:
     IqTest(Session& session, IqTestState& state, const ContentTables& tables, Services services,
-           std::string data_dir);
+           GameFiles files);
 
     // The load of a question: counts it, draws its clue and prepares the texts and essay.
     void setup();
@@ -109,7 +109,7 @@ private:
     IqTestState& state_;
     const ContentTables& tables_;
     Services services_;
-    std::string data_dir_;
+    GameFiles files_;
     int era_ = 0;
     int pool_ = 0;
     int draw_ = 0;

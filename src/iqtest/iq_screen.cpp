@@ -67,7 +67,7 @@ QRect option_geometry(int index) {
 
 IqScreen::IqScreen(Context& ctx, IqTestState& state)
     : ScreenWindow(ctx, screens::iq_test),
-      rules_(ctx.session, state, tables_or_empty(ctx.content), ctx.services(), ctx.data_dir) {
+      rules_(ctx.session, state, tables_or_empty(ctx.content), ctx.services(), ctx.files()) {
     // 1. Size, place and a fresh load.
     set_client_size(layout::kWidth, layout::kHeight);
     set_background_color(Qt::white);

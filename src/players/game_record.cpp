@@ -9,11 +9,11 @@
 namespace gm {
 
 HistoryResult record_finished_game(Session& session, Clock& clock, Dialogs& dialogs,
-                                   const std::string& data_dir, int score) {
+                                   const std::string& history_file, int score) {
     session.last_game_score = static_cast<std::int16_t>(std::clamp(score, -32768, 32767));
 
     const HistoryResult result =
-        append_history_record(history_path(data_dir), clock, session.player_name,
+        append_history_record(history_file, clock, session.player_name,
                               session.game_level, session.subject_choice, session.last_game_score);
     session.last_game_saved = result.ok;
     if (!result.ok) {

@@ -16,10 +16,10 @@ class Dialogs;
 inline constexpr const char* kScoreNotSavedTitle = "Score Not Saved";
 
 // Sets session.last_game_score to `score` (kept within 16 bits), appends the record
-// (player_name, game_level, subject_choice, score) to the history in `data_dir` and sets
+// (player_name, game_level, subject_choice, score) to `history_file` and sets
 // session.last_game_saved. When the append fails, shows a modal exclamation box with an OK
 // button that says this game's score could not be saved and why. Returns the append's result.
 HistoryResult record_finished_game(Session& session, Clock& clock, Dialogs& dialogs,
-                                   const std::string& data_dir, int score);
+                                   const std::string& history_file, int score);
 
 }  // namespace gm

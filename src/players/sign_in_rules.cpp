@@ -96,8 +96,7 @@ bool SignInRules::submit(const std::string& text) {
 bool SignInRules::choose(const std::string& name) {
     play_gated(ctx_.sound, ctx_.session, cues::jingle);
     ctx_.session.set_player_names(name);
-    const auto last =
-        find_last_level_and_subject(history_path(ctx_.data_dir), ctx_.session.player_name);
+    const auto last = find_last_level_and_subject(ctx_.score_history(), ctx_.session.player_name);
     // The history only gives a level and subject the game can open; with none, the start
     // values stay.
     if (last) {

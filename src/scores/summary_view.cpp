@@ -17,7 +17,7 @@ NumberLabel number_label(int value, int design_left) {
 std::vector<int> summary_scores(const Context& ctx) {
     const Session& s = ctx.session;
     std::vector<int> scores =
-        scores_at(history_path(ctx.data_dir), s.player_name, s.game_level, s.subject_choice);
+        scores_at(ctx.score_history(), s.player_name, s.game_level, s.subject_choice);
     // An unreadable history gives no scores at all; the game just finished still counts.
     if (!s.last_game_saved || scores.empty()) scores.push_back(s.last_game_score);
     return scores;

@@ -152,7 +152,7 @@ void add_help_menu(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
                          if (progress_opener) progress_opener(ctx, bar->window());
                      });
     QObject::connect(add_entry(help, "About", "about_menu"), &QAction::triggered, bar,
-                     [&ctx] { ctx.dialogs.show(about_box()); });
+                     [&ctx] { ctx.dialogs.show(about_box(ctx.score_history())); });
 }
 
 void add_exit_entry(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
@@ -165,7 +165,7 @@ void add_exit_entry(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
 
 }  // namespace
 
-MessageBox about_box() {
+MessageBox about_box(const std::string& history_file) {
     MessageBox box;
     box.title = "About Gavelmoor";
     box.icon = Icon::information;
@@ -177,6 +177,7 @@ MessageBox about_box() {
         "The Gavelmoor developers\r"
         "Free educational software\r"
         "Made to teach the presidents of the United States";
+    if (!history_file.empty()) box.text += "\r\rScores are kept in:\r" + history_file;
     return box;
 }
 

@@ -35,7 +35,8 @@ QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
 using ProgressOpener = void (*)(Context& ctx, QWidget* owner);
 void set_progress_opener(ProgressOpener opener);
 
-// The About box, the same on every screen.
-MessageBox about_box();
+// The About box, the same on every screen; with a history file, its last lines say where the
+// scores are kept, so that a player or teacher can find the file.
+MessageBox about_box(const std::string& history_file = {});
 
 }  // namespace gm

@@ -265,17 +265,22 @@ TEST_F(MenuBarTest, ExitAsksAndAboutShowsTheBoxWithoutSound) {
     EXPECT_TRUE(flow.is_open(screens::goodbye));
     EXPECT_TRUE(flow.is_open(screens::iq_test));
 
+    ctx.history_file = "/srv/classroom/gavelmoor.txt";
     entry(screens::iq_test, "about_menu")->trigger();
     ASSERT_EQ(dialogs.shown.size(), 3u);
     const MessageBox& about = dialogs.shown[2];
     EXPECT_EQ(about.title, "About Gavelmoor");
     EXPECT_EQ(about.icon, Icon::information);
     EXPECT_EQ(about.buttons, Buttons::ok);
-    // Nine lines, single carriage returns, empty lines 2, 4 and 6.
+    // Nine lines, single carriage returns, empty lines 2, 4 and 6; then, after an empty
+    // line, where the scores are kept.
     QStringList lines = QString::fromStdString(about.text).split('\r');
-    ASSERT_EQ(lines.size(), 9);
+    ASSERT_EQ(lines.size(), 12);
     EXPECT_EQ(lines[0], "Gavelmoor");
     EXPECT_TRUE(lines[1].isEmpty() && lines[3].isEmpty() && lines[5].isEmpty());
+    EXPECT_TRUE(lines[9].isEmpty());
+    EXPECT_EQ(lines[10], "Scores are kept in:");
+    EXPECT_EQ(lines[11], "/srv/classroom/gavelmoor.txt");
     EXPECT_TRUE(lines[2].contains("1.0"));
     EXPECT_FALSE(about.text.find('\n') != std::string::npos);
     EXPECT_TRUE(sound.played.empty());

@@ -31,7 +31,7 @@ protected:
     IqTestState& state() { return iq_state; }
     IqTest make_test() {
         return IqTest(h.session, iq_state, tables_or_empty(h.ctx.content), h.ctx.services(),
-                      h.ctx.data_dir);
+                      h.ctx.files());
     }
     // Scripts the next draw of random_pick(pool) to give d.
     void script_draw(int d, int era) { h.random.push_pick(d, iq_clue_pool_size(h.tables, era)); }
@@ -332,7 +332,7 @@ TEST(IqRules, NoContentGivesAQuestionThatSaysSo) {
     test::Harness h{ContentTables{}};
     h.ctx.content = nullptr;
     IqTestState state;
-    IqTest test(h.session, state, tables_or_empty(h.ctx.content), h.ctx.services(), h.ctx.data_dir);
+    IqTest test(h.session, state, tables_or_empty(h.ctx.content), h.ctx.services(), h.ctx.files());
     test.setup();
     EXPECT_EQ(test.answer_clue().president, 0);
     EXPECT_FALSE(test.question_text().empty());

@@ -281,7 +281,7 @@ TEST_F(GameRecordTest, StoresTheScoreAndAppendsTheSessionsRecord) {
     session_.game_level = 3;
     session_.subject_choice = 0;
     session_.last_game_saved = false;
-    const HistoryResult r = record_finished_game(session_, clock_, dialogs_, ctx_.data_dir, 87);
+    const HistoryResult r = record_finished_game(session_, clock_, dialogs_, ctx_.score_history(), 87);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(session_.last_game_score, 87);
     EXPECT_TRUE(session_.last_game_saved);
@@ -290,7 +290,7 @@ TEST_F(GameRecordTest, StoresTheScoreAndAppendsTheSessionsRecord) {
 
     session_.game_level = kIqTestLevel;
     session_.subject_choice = 2;
-    record_finished_game(session_, clock_, dialogs_, ctx_.data_dir, 100);
+    record_finished_game(session_, clock_, dialogs_, ctx_.score_history(), 100);
     EXPECT_EQ(scores_at(path_, "Player One", -1, 2), (std::vector<int>{100}));
 }
 
@@ -299,7 +299,7 @@ TEST_F(GameRecordTest, AFailedAppendTellsThePlayer) {
     ctx_.data_dir = dir_.string();
     session_.player_name = "Ann";
     session_.game_level = 5;
-    const HistoryResult r = record_finished_game(session_, clock_, dialogs_, ctx_.data_dir, -3);
+    const HistoryResult r = record_finished_game(session_, clock_, dialogs_, ctx_.score_history(), -3);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(session_.last_game_score, -3);
     EXPECT_FALSE(session_.last_game_saved);

@@ -1,7 +1,10 @@
-// gm_make_assets <folder> <portrait table>: writes every picture and sound of the game.
+// gm_make_assets <folder> <portrait table>: writes every picture and sound of the game, and
+// the program's icon in all its sizes under <folder>/icons.
 #include <cstdio>
+#include <string>
 
 #include "generate.h"
+#include "icon.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -13,6 +16,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gm_make_assets: %s\n", r.error.c_str());
         return 1;
     }
-    std::printf("gm_make_assets: wrote %zu files\n", r.written.size());
+    std::string error;
+    if (!gm::assetgen::write_icons(argv[1], error)) {
+        std::fprintf(stderr, "gm_make_assets: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("gm_make_assets: wrote %zu files and the program's icons\n", r.written.size());
     return 0;
 }

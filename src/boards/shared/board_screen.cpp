@@ -91,7 +91,7 @@ BoardScreen::BoardScreen(Context& ctx, const BoardDescription& board, BoardGame&
     : ScreenWindow(ctx, board.screen_name),
       board_(board),
       rules_(std::make_unique<RoundEngine>(board, ctx.session, game, tables_or_empty(ctx.content),
-                                           ctx.services(), ctx.data_dir)) {
+                                           ctx.services(), ctx.files())) {
     install_menu_bar(attach_game_menu_bar(*this, menu, [&game] { game.clear_counters(); }));
     set_client_size(board_.look.client_width, board_.look.client_height);
     set_background_color(Qt::white);

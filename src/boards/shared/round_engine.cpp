@@ -35,13 +35,13 @@ int BoardDescription::rounds_for_subject(int subject_choice) const {
 }
 
 RoundEngine::RoundEngine(const BoardDescription& board, Session& session, BoardGame& game,
-                         const ContentTables& content, Services services, std::string data_dir)
+                         const ContentTables& content, Services services, GameFiles files)
     : board_(board),
       session_(session),
       game_(game),
       content_(content),
       services_(services),
-      data_dir_(std::move(data_dir)),
+      files_(std::move(files)),
       level_(&board.levels.front()) {
     view_.bonus = BonusQuestion{board_.circle_top_offset};
 }
@@ -545,7 +545,7 @@ PlayAgain RoundEngine::click_play_again() {
     }
     Session& s = session_;
     const int score = average_score(game_.scores.total_game_score, s.round_number);
-    record_finished_game(s, services_.clock, services_.dialogs, data_dir_, score);
+    record_finished_game(s, services_.clock, services_.dialogs, files_.history, score);
     s.round_number = 0;
     game_.deal.progress.last_round = false;
     game_.scores.total_game_score = 0;

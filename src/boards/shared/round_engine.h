@@ -38,7 +38,7 @@ enum class PlayAgain {
 class RoundEngine {
 public:
     RoundEngine(const BoardDescription& board, Session& session, BoardGame& game,
-                const ContentTables& content, Services services, std::string data_dir);
+                const ContentTables& content, Services services, GameFiles files);
 
     // Events.
     void setup();
@@ -61,7 +61,7 @@ public:
     const BoardView& view() const { return view_; }
     BoardView& view() { return view_; }
     const ContentTables& content() const { return content_; }
-    const std::string& data_dir() const { return data_dir_; }
+    const std::string& data_dir() const { return files_.data_dir; }
     Card& card(int i) { return view_.cards[static_cast<std::size_t>(i)]; }
     const Card& card(int i) const { return view_.cards[static_cast<std::size_t>(i)]; }
     // pairs_done once the round is finished (bonus question up) and once the review is built.
@@ -103,7 +103,7 @@ private:
     BoardGame& game_;
     const ContentTables& content_;
     Services services_;
-    std::string data_dir_;
+    GameFiles files_;
     const LevelDeal* level_;
     int rounds_per_game_ = 0;
     RoundValues round_;

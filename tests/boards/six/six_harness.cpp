@@ -27,7 +27,7 @@ SixHarness::~SixHarness() {
 board::RoundEngine& SixHarness::next_round() {
     clock.advance(7.0f);  // a new seed for every round
     owned_ = std::make_unique<board::RoundEngine>(six::description(), session, game_, content,
-                                                  ctx.services(), ctx.data_dir);
+                                                  ctx.services(), ctx.files());
     board_ = owned_.get();
     board_->setup();
     return *board_;

@@ -42,7 +42,7 @@ public:
     // Opens the screen's rules afresh, as every opening of the screen does.
     board::RoundEngine& open() {
         board = std::make_unique<board::RoundEngine>(three::description(), session, game, content,
-                                                     ctx.services(), ctx.data_dir);
+                                                     ctx.services(), ctx.files());
         board->setup();
         return *board;
     }

@@ -1,0 +1,26 @@
+#pragma once
+// What the program does before its first window: reads the command line, decides where the
+// content and the score history are, and prints help, version or the one-line error. After
+// the application object exists, gives it the desktop's name and icon.
+
+#include <string>
+
+#include "app/launch_paths.h"
+
+namespace gm {
+
+struct DesktopStart {
+    bool open_windows = false;  // false: the program ends now with `exit_status`
+    int exit_status = 0;
+    LaunchPaths paths;
+};
+
+// Help, version, a bad option, a missing content folder and the scripted game all end here;
+// only a normal start leaves open_windows set. Configuration warnings go to stderr.
+DesktopStart prepare_desktop_start(int argc, char** argv);
+
+// The desktop file name (for the task bar's grouping and icon) and the window icon: the
+// gavel from the icon theme, else from the icon files next to the content.
+void apply_desktop_identity(const std::string& data_dir);
+
+}  // namespace gm
