@@ -17,7 +17,7 @@ constexpr int kHeight = 8010;
 
 }  // namespace
 
-GoodbyeForm::GoodbyeForm(Context& ctx) : ScreenWindow(ctx, screens::goodbye) {
+GoodbyeScreen::GoodbyeScreen(Context& ctx) : ScreenWindow(ctx, screens::goodbye) {
     setWindowTitle("Gavelmoor");
     // No close box: Exit is the way out.
     setWindowFlag(Qt::WindowCloseButtonHint, false);

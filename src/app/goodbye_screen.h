@@ -6,10 +6,10 @@
 
 namespace gm {
 
-class GoodbyeForm final : public ScreenWindow {
+class GoodbyeScreen final : public ScreenWindow {
     Q_OBJECT
 public:
-    explicit GoodbyeForm(Context& ctx);
+    explicit GoodbyeScreen(Context& ctx);
 };
 
 }  // namespace gm

@@ -32,7 +32,7 @@ QString missing_help_line(const QString& file_name, bool exists) {
                   : QString("The help file \"%1\" is missing.").arg(file_name);
 }
 
-DefinitionsForm::DefinitionsForm(Context& ctx) : ScreenWindow(ctx, screens::help) {
+HelpScreen::HelpScreen(Context& ctx) : ScreenWindow(ctx, screens::help) {
     setWindowTitle("Gavelmoor Help");
     set_size_twips(kWidth, kHeight);
 

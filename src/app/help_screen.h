@@ -24,10 +24,10 @@ inline constexpr std::array<HelpTopic, 4> kHelpTopics = {{
     {"IQ Test", "The Gavelmoor IQ Test.rtf"},
 }};
 
-class DefinitionsForm final : public ScreenWindow {
+class HelpScreen final : public ScreenWindow {
     Q_OBJECT
 public:
-    explicit DefinitionsForm(Context& ctx);
+    explicit HelpScreen(Context& ctx);
 
     RichTextView* explanation(int index) const {
         return explanation_[static_cast<std::size_t>(index)];

@@ -12,13 +12,13 @@ namespace gm {
 
 void register_shell_screens(Context& ctx) {
     ScreenFlow& flow = ctx.flow;
-    flow.register_screen(screens::startup, CloseRule::quiet, window_factory<StartupForm>(ctx));
+    flow.register_screen(screens::startup, CloseRule::quiet, window_factory<StartupScreen>(ctx));
     flow.register_screen(screens::sign_in, CloseRule::goodbye_unless_reloading,
                          window_factory<SignInScreen>(ctx));
-    flow.register_screen(screens::welcome, CloseRule::quiet, window_factory<WelcomeForm>(ctx));
-    flow.register_screen(screens::help, CloseRule::quiet, window_factory<DefinitionsForm>(ctx));
+    flow.register_screen(screens::welcome, CloseRule::quiet, window_factory<WelcomeScreen>(ctx));
+    flow.register_screen(screens::help, CloseRule::quiet, window_factory<HelpScreen>(ctx));
     flow.register_screen(screens::goodbye, CloseRule::ends_program,
-                         window_factory<GoodbyeForm>(ctx));
+                         window_factory<GoodbyeScreen>(ctx));
 }
 
 }  // namespace gm

@@ -31,7 +31,7 @@ int screen_width_twips(const QWidget& window) {
 
 }  // namespace
 
-StartupForm::StartupForm(Context& ctx) : ScreenWindow(ctx, screens::startup), timeline_(ctx.sound) {
+StartupScreen::StartupScreen(Context& ctx) : ScreenWindow(ctx, screens::startup), timeline_(ctx.sound) {
     setWindowTitle("Gavelmoor");
     setCursor(Qt::ForbiddenCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -98,22 +98,22 @@ StartupForm::StartupForm(Context& ctx) : ScreenWindow(ctx, screens::startup), ti
     }
 
     timer_.setInterval(SplashTimeline::kTickMs);
-    connect(&timer_, &QTimer::timeout, this, &StartupForm::tick);
+    connect(&timer_, &QTimer::timeout, this, &StartupScreen::tick);
     timer_.start();
 }
 
-void StartupForm::tick() {
+void StartupScreen::tick() {
     const bool done = timeline_.tick();
     render();
     if (done) hand_over();
 }
 
-void StartupForm::keyPressEvent(QKeyEvent* event) {
+void StartupScreen::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (timeline_.key_down()) hand_over();
 }
 
-void StartupForm::render() {
+void StartupScreen::render() {
     maker_->set_colors(to_qcolor(timeline_.maker_color), to_qcolor(timeline_.maker_shadow_color));
     bulb_left_->setVisible(timeline_.bulbs_visible);
     bulb_right_->setVisible(timeline_.bulbs_visible);
@@ -121,7 +121,7 @@ void StartupForm::render() {
     title_->set_colors(to_qcolor(timeline_.title_color), to_qcolor(timeline_.title_shadow_color));
 }
 
-void StartupForm::hand_over() {
+void StartupScreen::hand_over() {
     timer_.stop();
     Context& c = ctx();
     close_screen();

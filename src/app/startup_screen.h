@@ -11,11 +11,11 @@
 
 namespace gm {
 
-class StartupForm final : public ScreenWindow {
+class StartupScreen final : public ScreenWindow {
     Q_OBJECT
 public:
     // Runs the load; the splash timer starts when it is done.
-    explicit StartupForm(Context& ctx);
+    explicit StartupScreen(Context& ctx);
 
     const SplashTimeline& timeline() const { return timeline_; }
     // One timer tick (the timer calls it; tests may too).

@@ -40,7 +40,7 @@ constexpr ModeRow kModes[] = {
 
 }  // namespace
 
-WelcomeForm::WelcomeForm(Context& ctx) : ScreenWindow(ctx, screens::welcome) {
+WelcomeScreen::WelcomeScreen(Context& ctx) : ScreenWindow(ctx, screens::welcome) {
     setWindowTitle(" Welcome to Gavelmoor !");
     attach_game_menu_bar(*this, MenuBarKind::welcome, {});
     set_background_color(Qt::white);
@@ -94,7 +94,7 @@ WelcomeForm::WelcomeForm(Context& ctx) : ScreenWindow(ctx, screens::welcome) {
     center_on_screen();
 }
 
-void WelcomeForm::start_mode(int level) {
+void WelcomeScreen::start_mode(int level) {
     Context& c = ctx();
     c.session.game_level = static_cast<std::int16_t>(level);
     c.session.subject_choice = kWelcomeSubject;

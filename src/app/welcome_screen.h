@@ -6,10 +6,10 @@
 
 namespace gm {
 
-class WelcomeForm final : public ScreenWindow {
+class WelcomeScreen final : public ScreenWindow {
     Q_OBJECT
 public:
-    explicit WelcomeForm(Context& ctx);
+    explicit WelcomeScreen(Context& ctx);
 
 private:
     // Every mode starts with the last era (subject 3), not with all presidents.

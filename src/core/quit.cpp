@@ -5,14 +5,18 @@
 
 namespace gm {
 
-bool confirm_quit(Dialogs& dialogs, ScreenFlow& flow) {
+bool ask_quit(Dialogs& dialogs) {
     MessageBox box;
     box.text = "Are You Sure You Want To Quit?";
     box.title = "Quit?";
     box.buttons = Buttons::yes_no;
     box.icon = Icon::question;
     box.default_button = Answer::no;
-    if (dialogs.show(box) != Answer::yes) return false;
+    return dialogs.show(box) == Answer::yes;
+}
+
+bool confirm_quit(Dialogs& dialogs, ScreenFlow& flow) {
+    if (!ask_quit(dialogs)) return false;
     flow.open_and_display(screens::goodbye);
     return true;
 }

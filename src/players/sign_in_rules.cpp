@@ -12,8 +12,8 @@
 
 namespace gm {
 
-SignInRules::SignInRules(Context& ctx) : ctx_(ctx) {
-    const Session& session = ctx.session;
+SignInRules::SignInRules(Session& session, Services services, std::string history_file)
+    : session_(session), services_(services), history_file_(std::move(history_file)) {
     // The start-up sorts the list while it collects the names; a list set up another way
     // is sorted here.
     if (session.known_players_by_name.size() == session.known_players.size()) {
@@ -22,11 +22,10 @@ SignInRules::SignInRules(Context& ctx) : ctx_(ctx) {
         own_order_ = player_list_order(session.known_players);
         order_ = &own_order_;
     }
-    ctx_.flow.set_reloading(screens::sign_in, false);
 }
 
 const std::string& SignInRules::list_entry(std::size_t row) const {
-    return ctx_.session.known_players[order_->at(row)];
+    return session_.known_players[order_->at(row)];
 }
 
 bool SignInRules::take_focus_request() {
@@ -45,17 +44,9 @@ void SignInRules::refuse(const char* text, const char* title) {
     box.title = title;
     box.buttons = Buttons::ok;
     box.icon = Icon::exclamation;
-    ctx_.dialogs.show(box);
+    services_.dialogs.show(box);
     ok_enabled_ = false;
     focus_request_ = true;
-}
-
-bool SignInRules::leave_for(const char* next_screen) {
-    ctx_.flow.set_reloading(screens::sign_in, true);
-    ctx_.flow.close(screens::sign_in);
-    if (next_screen) return ctx_.flow.open_and_display(next_screen);
-    // The game, study and IQ screens display themselves when loaded.
-    return ctx_.flow.open_for_level(ctx_.session.game_level);
 }
 
 bool SignInRules::submit(const std::string& text) {
@@ -81,34 +72,32 @@ bool SignInRules::submit(const std::string& text) {
     // so names of another length are passed over without lowering them.
     const std::string stored = storable_history_text(trimmed);
     const std::string typed = lower_name(stored);
-    for (const std::string& known : ctx_.session.known_players) {
+    for (const std::string& known : session_.known_players) {
         if (known.size() == typed.size() && lower_name(known) == typed) {
             refuse(sign_in_text::name_taken, sign_in_text::name_taken_title);
             return false;
         }
     }
-    play_gated(ctx_.sound, ctx_.session, cues::jingle);
-    ctx_.session.set_player_names(stored);
-    leave_for(screens::welcome);
+    play_gated(services_.sound, session_, cues::jingle);
+    session_.set_player_names(stored);
     return true;
 }
 
-bool SignInRules::choose(const std::string& name) {
-    play_gated(ctx_.sound, ctx_.session, cues::jingle);
-    ctx_.session.set_player_names(name);
-    const auto last = find_last_level_and_subject(ctx_.score_history(), ctx_.session.player_name);
+void SignInRules::choose(const std::string& name) {
+    play_gated(services_.sound, session_, cues::jingle);
+    session_.set_player_names(name);
+    const auto last = find_last_level_and_subject(history_file_, session_.player_name);
     // The history only gives a level and subject the game can open; with none, the start
     // values stay.
     if (last) {
-        ctx_.session.game_level = static_cast<std::int16_t>(last->first);
-        ctx_.session.subject_choice = static_cast<std::int16_t>(last->second);
+        session_.game_level = static_cast<std::int16_t>(last->first);
+        session_.subject_choice = static_cast<std::int16_t>(last->second);
     }
-    return leave_for(nullptr);
 }
 
-void SignInRules::exit() {
-    play_gated(ctx_.sound, ctx_.session, cues::jingle);
-    confirm_quit(ctx_.dialogs, ctx_.flow);
+bool SignInRules::exit() {
+    play_gated(services_.sound, session_, cues::jingle);
+    return ask_quit(services_.dialogs);
 }
 
 }  // namespace gm

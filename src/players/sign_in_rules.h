@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/services.h"
+
 #include "players/name_rules.h"
 
 namespace gm {
 
-struct Context;
+struct Session;
 
 namespace sign_in_text {
 inline constexpr const char* empty_name = "You must enter your name to play!";
@@ -36,7 +38,7 @@ inline constexpr const char* name_too_long_title = "Name";
 
 class SignInRules {
 public:
-    explicit SignInRules(Context& ctx);
+    SignInRules(Session& session, Services services, std::string history_file);
 
     // The known players in list order, by row.
     std::size_t list_size() const { return order_->size(); }
@@ -50,20 +52,22 @@ public:
     // OK, or Enter in the name box. The name is taken without blanks around it; it is
     // refused when empty, too long, or holding a control character or a double quote, and
     // when it matches a known name in any letter case. True when it was accepted: the
-    // welcome screen is then open and this screen closed.
+    // screen then makes way for the welcome screen.
     bool submit(const std::string& text);
-    // A known name chosen in the list (click, change of selection or Enter). True when a
-    // screen was opened for it.
-    bool choose(const std::string& name);
-    // The Exit button: the jingle, then the quit question.
-    void exit();
+    // A known name chosen in the list (click, change of selection or Enter): the session
+    // takes the level and subject of the player's last game; the screen then makes way for
+    // the screen of that level.
+    void choose(const std::string& name);
+    // The Exit button: the jingle, then the quit question. True on Yes: the goodbye screen
+    // is to open above this one.
+    bool exit();
 
 private:
     void refuse(const char* text, const char* title);
-    // Closes this screen (reloading) and opens the next: a named one, or the level's screen.
-    bool leave_for(const char* next_screen);
 
-    Context& ctx_;
+    Session& session_;
+    Services services_;
+    std::string history_file_;
     // Positions in session.known_players: the start-up's order, or one sorted here.
     const std::vector<std::uint32_t>* order_ = nullptr;
     std::vector<std::uint32_t> own_order_;

@@ -6,6 +6,8 @@
 #include <QListView>
 #include <QPushButton>
 
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "players/name_rules.h"
 #include "players/sign_in_list.h"
 #include "ui/asset_names.h"
@@ -29,7 +31,9 @@ bool is_enter(const QEvent* event) {
 
 }  // namespace
 
-SignInScreen::SignInScreen(Context& ctx) : ScreenWindow(ctx, screens::sign_in), rules_(ctx) {
+SignInScreen::SignInScreen(Context& ctx)
+    : ScreenWindow(ctx, screens::sign_in),
+      rules_(ctx.session, ctx.services(), ctx.score_history()) {
     setWindowTitle("Gavelmoor");
     set_size_twips(kWidth, kHeight);
     QStringList missing;
@@ -111,14 +115,19 @@ SignInScreen::SignInScreen(Context& ctx) : ScreenWindow(ctx, screens::sign_in), 
         render();
     });
     auto submit = [this] {
-        rules_.submit(name_box_->text().toStdString());
+        if (rules_.submit(name_box_->text().toStdString())) {
+            leave_for(screens::welcome);
+            return;
+        }
         render();
     };
     connect(name_box_, &QLineEdit::returnPressed, this, submit);
     connect(ok_, &QPushButton::clicked, this, submit);
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SignInScreen::choose_selected);
-    connect(exit, &QPushButton::clicked, this, [this] { rules_.exit(); });
+    connect(exit, &QPushButton::clicked, this, [this] {
+        if (rules_.exit()) this->ctx().flow.open_and_display(screens::goodbye);
+    });
     name_box_->setFocus();
 }
 
@@ -146,6 +155,17 @@ void SignInScreen::choose_selected() {
     // The selection signal must not reach a screen that is already on its way out.
     list_->selectionModel()->blockSignals(true);
     rules_.choose(name);
+    leave_for(nullptr);
+}
+
+void SignInScreen::leave_for(const char* next_screen) {
+    Context& c = ctx();
+    close_for_reload();
+    if (next_screen)
+        c.flow.open_and_display(next_screen);
+    else
+        // The game, study and IQ screens display themselves when loaded.
+        c.flow.open_for_level(c.session.game_level);
 }
 
 void SignInScreen::render() {

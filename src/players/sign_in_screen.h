@@ -25,6 +25,8 @@ protected:
 private:
     void render();
     void choose_selected();
+    // Closes this screen (reloading) and opens the next: a named one, or the level's screen.
+    void leave_for(const char* next_screen);
 
     SignInRules rules_;
     QLineEdit* name_box_ = nullptr;

@@ -102,7 +102,7 @@ SummaryScreen::SummaryScreen(Context& ctx, const PromotionWaitTiming& timing)
     set_client_size(layout::kWidth, layout::kHeight);
     set_background_color(layout::kDarkBlue);
     build_controls();
-    view_ = build_summary_view(ctx.session, summary_scores(ctx));
+    view_ = build_summary_view(ctx.session, summary_scores(ctx.session, ctx.score_history()));
     animation_ = RankAnimation(view_.this_game_rank.index, view_.average_rank.index);
 
     // 1. Menus with their check marks.

@@ -1,6 +1,5 @@
 #include "scores/summary_view.h"
 
-#include "core/context.h"
 #include "core/session.h"
 #include "players/history.h"
 
@@ -14,10 +13,8 @@ NumberLabel number_label(int value, int design_left) {
     return {signed_number_text(value), value < 1000 ? kShortNumberLeft : design_left};
 }
 
-std::vector<int> summary_scores(const Context& ctx) {
-    const Session& s = ctx.session;
-    std::vector<int> scores =
-        scores_at(ctx.score_history(), s.player_name, s.game_level, s.subject_choice);
+std::vector<int> summary_scores(const Session& s, const std::string& history_file) {
+    std::vector<int> scores = scores_at(history_file, s.player_name, s.game_level, s.subject_choice);
     // An unreadable history gives no scores at all; the game just finished still counts.
     if (!s.last_game_saved || scores.empty()) scores.push_back(s.last_game_score);
     return scores;

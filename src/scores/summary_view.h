@@ -14,7 +14,6 @@
 
 namespace gm {
 
-struct Context;
 struct Session;
 
 inline constexpr int kRankLineCount = 2 * kRankCount;  // middle column 0..7, right 8..15
@@ -34,7 +33,7 @@ NumberLabel number_label(int value, int design_left);
 // The player's scores at the game's level and subject, in file order. When the record of the
 // game just finished could not be written, its score is added at the end, so the summary still
 // shows this game (as the only one when the history has none or cannot be read).
-std::vector<int> summary_scores(const Context& ctx);
+std::vector<int> summary_scores(const Session& session, const std::string& history_file);
 
 struct SummaryView {
     bool iq_test = false;

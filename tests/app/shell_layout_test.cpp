@@ -25,11 +25,11 @@ protected:
         run_ = run_dir ? run_dir : "";
         ctx.data_dir = run_;
         stand_in_all();
-        real<StartupForm>(screens::startup, CloseRule::quiet);
+        real<StartupScreen>(screens::startup, CloseRule::quiet);
         real<SignInScreen>(screens::sign_in, CloseRule::goodbye_unless_reloading);
-        real<WelcomeForm>(screens::welcome, CloseRule::quiet);
-        real<GoodbyeForm>(screens::goodbye, CloseRule::ends_program);
-        real<DefinitionsForm>(screens::help, CloseRule::quiet);
+        real<WelcomeScreen>(screens::welcome, CloseRule::quiet);
+        real<GoodbyeScreen>(screens::goodbye, CloseRule::ends_program);
+        real<HelpScreen>(screens::help, CloseRule::quiet);
     }
 
     // Checks the screen's controls and saves its picture.
@@ -69,7 +69,7 @@ TEST_F(ShellLayoutTest, EveryShellScreenFitsItsWindow) {
         << "the run folder is not assembled";
     dialogs.push(Answer::yes);
     ASSERT_TRUE(flow.open_and_display(screens::startup));
-    auto* startup = static_cast<StartupForm*>(window(screens::startup));
+    auto* startup = static_cast<StartupScreen*>(window(screens::startup));
     for (int t = 0; t < 55; ++t) startup->tick();
     check(screens::startup);
     // The sign-in list shows these, not the history of whoever ran the game in the run folder.
@@ -90,7 +90,7 @@ TEST_F(ShellLayoutTest, EveryShellScreenFitsItsWindow) {
         check(screens::help);
         // The run folder holds every help document.
         const QString page =
-            static_cast<DefinitionsForm*>(window(screens::help))->explanation(topic)->toPlainText();
+            static_cast<HelpScreen*>(window(screens::help))->explanation(topic)->toPlainText();
         EXPECT_FALSE(page.startsWith("The help file")) << page.toStdString();
     }
 }

@@ -24,11 +24,11 @@ class ShellScreensTest : public test::ShellTest {
 protected:
     ShellScreensTest() {
         stand_in_all();
-        real<StartupForm>(screens::startup, CloseRule::quiet);
+        real<StartupScreen>(screens::startup, CloseRule::quiet);
         real<SignInScreen>(screens::sign_in, CloseRule::goodbye_unless_reloading);
-        real<WelcomeForm>(screens::welcome, CloseRule::quiet);
-        real<GoodbyeForm>(screens::goodbye, CloseRule::ends_program);
-        real<DefinitionsForm>(screens::help, CloseRule::quiet);
+        real<WelcomeScreen>(screens::welcome, CloseRule::quiet);
+        real<GoodbyeScreen>(screens::goodbye, CloseRule::ends_program);
+        real<HelpScreen>(screens::help, CloseRule::quiet);
         ctx.data_dir = folder.path();
     }
     QString label_text(const std::string& screen, const char* name) {
@@ -38,7 +38,7 @@ protected:
     QColor label_color(const std::string& screen, const char* name) {
         return control<QLabel>(screen, name)->palette().color(QPalette::WindowText);
     }
-    StartupForm* startup() { return static_cast<StartupForm*>(window(screens::startup)); }
+    StartupScreen* startup() { return static_cast<StartupScreen*>(window(screens::startup)); }
 
     test::TempFolder folder;
 };
@@ -167,7 +167,7 @@ TEST_F(ShellScreensTest, GoodbyeGreetsAndItsExitEndsTheProgramWithTheGatedJingle
     for (bool sound_on : {false, true}) {
         SCOPED_TRACE(sound_on);
         test::ShellWorld run;  // a fresh flow per run: ending the program is final
-        run.real<GoodbyeForm>(screens::goodbye, CloseRule::ends_program);
+        run.real<GoodbyeScreen>(screens::goodbye, CloseRule::ends_program);
         run.session.player_first_name = "Ann";
         run.session.sound_on = sound_on;
         ASSERT_TRUE(run.flow.open_and_display(screens::goodbye));
@@ -197,7 +197,7 @@ TEST_F(ShellScreensTest, HelpShowsTheChosenTopicAndNamesAMissingFile) {
         SCOPED_TRACE(title);
         session.help_topic = static_cast<std::int16_t>(topic);
         ASSERT_TRUE(flow.open_and_display(screens::help));
-        auto* help = static_cast<DefinitionsForm*>(window(screens::help));
+        auto* help = static_cast<HelpScreen*>(window(screens::help));
         EXPECT_EQ(help->windowTitle(), "Gavelmoor Help");
         EXPECT_EQ(label_text(screens::help, "definition_label"), title);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(help->explanation(i)->isVisible(), i == topic);

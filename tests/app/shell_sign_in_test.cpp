@@ -153,7 +153,7 @@ TEST_F(SignInTest, NamesStopAtFortyCharactersInAnyScript) {
     EXPECT_EQ(name_box()->text(), QString(40, QChar(0x674E)));  // the box takes no more
 
     // The rules hold the same limit for text that reaches them another way.
-    SignInRules rules(ctx);
+    SignInRules rules(ctx.session, ctx.services(), ctx.score_history());
     EXPECT_FALSE(rules.submit(forty_one.toStdString()));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, sign_in_text::name_too_long);

@@ -33,13 +33,13 @@ TEST(HistoryLocation, EveryReaderAndTheWriterUseTheConfiguredFile) {
     ASSERT_EQ(run_startup_load(h.ctx, kMinimumScreenWidthTwips, tables, {}), StartupOutcome::ready);
     EXPECT_EQ(h.session.known_players, std::vector<std::string>{"Ann Lee"});
 
-    SignInRules sign_in(h.ctx);
+    SignInRules sign_in(h.ctx.session, h.ctx.services(), h.ctx.score_history());
     sign_in.choose("Ann Lee");
     EXPECT_EQ(h.session.game_level, 3);
     EXPECT_EQ(h.session.subject_choice, 1);
 
     ASSERT_TRUE(record_finished_game(h.ctx.session, h.ctx.clock, h.ctx.dialogs, h.ctx.score_history(), 81).ok);
-    EXPECT_EQ(summary_scores(h.ctx), (std::vector<int>{70, 81}));
+    EXPECT_EQ(summary_scores(h.ctx.session, h.ctx.score_history()), (std::vector<int>{70, 81}));
     EXPECT_EQ(shared.read("class.txt").substr(0, 33), "\"Ann Lee\",\"01-02-2026\",3,1,70\r\n\"A");
     EXPECT_FALSE(std::filesystem::exists(h.folder.file("gavelmoor.txt")));
     EXPECT_TRUE(h.dialogs.shown.empty());

@@ -156,15 +156,15 @@ TEST(SummaryView, UnsavedGameIsAddedToTheScoresRead) {
     h.session.subject_choice = 1;
     h.session.last_game_score = 77;
     h.session.last_game_saved = false;
-    EXPECT_EQ(summary_scores(h.ctx), std::vector<int>{77});  // no history at all
+    EXPECT_EQ(summary_scores(h.ctx.session, h.ctx.score_history()), std::vector<int>{77});  // no history at all
 
     ASSERT_TRUE(append_history_record(path, h.clock, "Player One", 2, 1, 90).ok);
     ASSERT_TRUE(append_history_record(path, h.clock, "Player One", 3, 1, 60).ok);
-    EXPECT_EQ(summary_scores(h.ctx), (std::vector<int>{90, 77}));
+    EXPECT_EQ(summary_scores(h.ctx.session, h.ctx.score_history()), (std::vector<int>{90, 77}));
 
     h.session.last_game_saved = true;
     ASSERT_TRUE(append_history_record(path, h.clock, "Player One", 2, 1, 77).ok);
-    EXPECT_EQ(summary_scores(h.ctx), (std::vector<int>{90, 77}));
+    EXPECT_EQ(summary_scores(h.ctx.session, h.ctx.score_history()), (std::vector<int>{90, 77}));
 }
 
 TEST(SummaryView, PromotionWaitCountsAcrossMidnight) {

@@ -3,6 +3,7 @@
 #include "boards/six/six_config.h"
 #include "boards/six/six_deal.h"
 #include "core/numbers.h"
+#include "core/screen_flow.h"
 
 namespace gm::six {
 
@@ -32,7 +33,7 @@ void style_named_pair(board::Card& first, board::Card& second) {
 
 board::BoardDescription make_description() {
     board::BoardDescription d;
-    d.screen_name = kScreenName;
+    d.screen_name = screens::six_board;
     d.pairs = kPairs;
     d.cards = kSlots;
     d.pick = kPickStyle;

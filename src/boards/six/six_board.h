@@ -8,8 +8,6 @@
 
 namespace gm::six {
 
-inline constexpr const char* kScreenName = "pres_tz";
-
 const board::BoardDescription& description();
 
 // The review's hooks (six_review.cpp).

@@ -2,6 +2,7 @@
 
 #include "boards/three/three_era_deal.h"
 #include "boards/three/three_layout.h"
+#include "core/screen_flow.h"
 
 namespace gm::three {
 
@@ -34,7 +35,7 @@ void style_named_pair(board::Card& first, board::Card& second) {
 
 board::BoardDescription make_description() {
     board::BoardDescription d;
-    d.screen_name = kScreenName;
+    d.screen_name = screens::three_board;
     d.pairs = kPairs;
     d.cards = kSlots;
     d.pick = {11};

@@ -8,8 +8,6 @@
 
 namespace gm::three {
 
-inline constexpr const char* kScreenName = "pres_ez";
-
 const board::BoardDescription& description();
 
 // The review's hooks (three_review.cpp).
