@@ -123,9 +123,13 @@ CodePageDecoder::Byte CodePageDecoder::decode(unsigned char byte) {
 }
 
 std::uint32_t CodePageDecoder::decode_pair(unsigned char lead, unsigned char trail) {
-    if (!converter_) return 0;
-    if (pairs_.empty()) pairs_.assign(65536, kUnknown);
-    std::uint32_t& slot = pairs_[lead * 256u + trail];
+    if (!converter_ || lead < 0x80) return 0;
+    std::unique_ptr<std::uint32_t[]>& row = pairs_[lead - 0x80];
+    if (!row) {
+        row = std::make_unique<std::uint32_t[]>(256);
+        std::fill(row.get(), row.get() + 256, kUnknown);
+    }
+    std::uint32_t& slot = row[trail];
     if (slot == kUnknown) {
         const unsigned char both[2] = {lead, trail};
         bool incomplete = false;

@@ -43,8 +43,9 @@ private:
     static constexpr std::uint32_t kUnknown = 0xFFFFFFFFu;
     static constexpr std::uint32_t kLead = 0xFFFFFFFEu;
     static constexpr std::uint32_t kInvalid = 0xFFFFFFFDu;
-    std::uint32_t high_[128];           // bytes 0x80..0xFF
-    std::vector<std::uint32_t> pairs_;  // lead * 256 + trail, filled when a lead byte is met
+    std::uint32_t high_[128];  // bytes 0x80..0xFF
+    // Characters of lead byte 0x80 + i and every trail byte, made when that lead is met.
+    std::unique_ptr<std::uint32_t[]> pairs_[128];
 };
 
 // The decoders of one document, one per code page met, at most one of each.
