@@ -74,6 +74,8 @@ void RichTextView::set_document(const rtf::Document& document) {
     std::unordered_map<std::uint32_t, QTextCharFormat> formats;
     std::size_t shown_runs = 0;
     std::size_t shown_bytes = 0;
+    std::size_t block_runs = 0;  // in the paragraph being filled
+    std::size_t block_bytes = 0;
     bool cut = false;
     // One edit block: the view lays the text out once at the end, not after every run.
     QTextCursor cursor(this->document());
@@ -107,11 +109,33 @@ void RichTextView::set_document(const rtf::Document& document) {
             // rest of the document again for every span.
             const std::size_t found = span.find('\n', at - begin);
             const std::size_t line_end = found == std::string_view::npos ? end : begin + found;
-            if (line_end > at)
-                cursor.insertText(QString::fromUtf8(document.text.data() + at,
-                                                    static_cast<qsizetype>(line_end - at)),
+            std::size_t piece = at;
+            while (piece < line_end) {
+                // Qt lays a paragraph out in time that grows faster than its length and its
+                // number of formats; a paragraph past either bound is broken into several.
+                if (block_runs >= kMaxParagraphRuns || block_bytes >= kMaxParagraphBytes) {
+                    cursor.insertBlock();
+                    block_runs = 0;
+                    block_bytes = 0;
+                }
+                std::size_t piece_end =
+                    std::min(line_end, piece + (kMaxParagraphBytes - block_bytes));
+                while (piece_end > piece && piece_end < line_end &&
+                       (static_cast<unsigned char>(document.text[piece_end]) & 0xC0) == 0x80)
+                    --piece_end;
+                if (piece_end == piece) piece_end = line_end;
+                cursor.insertText(QString::fromUtf8(document.text.data() + piece,
+                                                    static_cast<qsizetype>(piece_end - piece)),
                                   fmt);
-            if (line_end < end) cursor.insertBlock();
+                ++block_runs;
+                block_bytes += piece_end - piece;
+                piece = piece_end;
+            }
+            if (line_end < end) {
+                cursor.insertBlock();
+                block_runs = 0;
+                block_bytes = 0;
+            }
             at = line_end + 1;
         }
     }

@@ -28,6 +28,9 @@ public:
     // the end, so that the view's memory stays within a few times the file's size.
     static constexpr std::size_t kMaxShownBytes = 1'000'000;
     static constexpr std::size_t kMaxShownRuns = 50'000;
+    // No real paragraph comes near these; a longer one is shown as several.
+    static constexpr std::size_t kMaxParagraphBytes = 16'000;
+    static constexpr std::size_t kMaxParagraphRuns = 500;
     static constexpr const char* kCutNote =
         "(The rest of this document is not shown: it is longer than the help screen shows.)";
     void set_document(const rtf::Document& document);
