@@ -130,13 +130,11 @@ private:
     void put_text(std::string_view utf8) {
         GroupState& g = cur();
         if (g.dest == Dest::font_table) {
-            for (char c : utf8) {
-                if (c == ';') {
-                    close_font_entry();
-                } else if (font_name_.size() < kMaxFontName) {
-                    font_name_ += c;
-                }
-            }
+            // Characters come one at a time here; a name is cut only between characters.
+            if (utf8 == ";")
+                close_font_entry();
+            else if (font_name_.size() + utf8.size() <= kMaxFontName)
+                font_name_.append(utf8);
             return;
         }
         if (g.dest == Dest::color_table) {

@@ -56,6 +56,16 @@ TEST(RtfReader, MalformedInputGivesWhatCouldBeRead) {
     for (const auto& [in, want] : cases) EXPECT_EQ(parse(in).plain_text(), want) << in;
 }
 
+TEST(RtfReader, OverlongFontNameIsCutBetweenCharacters) {
+    // 200 euro signs of three UTF-8 bytes each; of 128 bytes the name keeps 42 whole ones.
+    const Document d = parse("{\\rtf1{\\fonttbl{\\f1 " + std::string(200, '\x80') + ";}}\\f1 x}");
+    const std::vector<rtf::Run> runs = d.runs();
+    ASSERT_EQ(runs.size(), 1u);
+    std::string want;
+    for (int i = 0; i < 42; ++i) want += "\xE2\x82\xAC";
+    EXPECT_EQ(d.font_name(runs[0].format), want);
+}
+
 TEST(RtfReader, SurvivesGarbageAndDeepNesting) {
     std::mt19937 gen(7);
     std::uniform_int_distribution<int> byte(0, 255);
