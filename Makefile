@@ -23,12 +23,13 @@ PACKAGES = cmake make g++ pkg-config \
            libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-liberation fonts-liberation2 fonts-dejavu-core ccache \
            qt6-charts-dev libqt6charts6 libqt6opengl6-dev chromium \
-           zlib1g-dev desktop-file-utils appstream lintian dpkg-dev file
+           zlib1g-dev desktop-file-utils appstream lintian dpkg-dev file \
+           clang libclang-rt-14-dev
 
 # Where `make install` puts the game; `make install PREFIX=~/.local` for one user.
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench install package clean
+.PHONY: all deps configure build run test bench install package fuzz clean
 
 all: build
 
@@ -64,5 +65,29 @@ install: build
 package: build
 	cd $(BUILD) && cpack --config CPackConfig.cmake
 
+# Fuzzing: a clang build of only the readers with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each target for FUZZ_SECONDS on its seeds and dictionary.
+# New inputs go to build-fuzz/corpus; a crash stops with the input saved beside them.
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TARGETS = rtf content essay history_line history_scan
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DGAVELMOOR_FUZZ=ON $(LAUNCHER)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  log=$(FUZZ_BUILD)/fuzz_$$t.log; \
+	  if ! $(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	      -rss_limit_mb=2048 -print_final_stats=1 -dict=tests/fuzz/dict/$$t.dict \
+	      -artifact_prefix=$(FUZZ_BUILD)/crash-$$t- \
+	      $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t >$$log 2>&1; then \
+	    tail -n 40 $$log; echo "fuzz_$$t FAILED (input saved as $(FUZZ_BUILD)/crash-$$t-*)"; exit 1; \
+	  fi; \
+	  echo "fuzz_$$t: $$(grep -E '^#[0-9]+' $$log | tail -n 1)"; \
+	  grep -E 'stat::number_of_executed_units' $$log; \
+	done
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

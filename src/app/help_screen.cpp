@@ -51,7 +51,9 @@ HelpScreen::HelpScreen(Context& ctx) : ScreenWindow(ctx, screens::help) {
         const QString file = kHelpTopics[i].file;
         const QString path = QString::fromStdString(ctx.path(kHelpTopics[i].file));
         if (!box->load_rtf_file(path))
-            box->set_plain_text_utf8(missing_help_line(file, QFileInfo::exists(path)));
+            box->set_plain_text_utf8(box->load_error().isEmpty()
+                                         ? missing_help_line(file, QFileInfo::exists(path))
+                                         : box->load_error());
         explanation_[i] = box;
     }
 

@@ -74,12 +74,16 @@ ContentLoad parse_content(std::string_view text) {
         if (reader.at_end()) break;  // the field that reaches the end is discarded
         if (field.empty()) continue;
         if (field.back() == '$') {
-            field.pop_back();
-            records.push_back(PresidentRecord{});
-            records.back().name = field;
+            ++result.record_count;
+            if (result.record_count <= kMaxContentRecords) {
+                field.pop_back();
+                records.push_back(PresidentRecord{});
+                records.back().name = field;
+            }
             continue;
         }
         ++lines_read;
+        if (result.record_count > kMaxContentRecords) continue;  // a record that is not kept
         if (field.size() < 4 && short_record == 0) {
             short_record = static_cast<int>(records.size()) - 1;
             short_line = static_cast<int>(records.back().lines.size()) + 1;
@@ -173,16 +177,24 @@ ContentLoad load_content_file(const std::string& folder) {
                        " in the folder " + where + ". Please reinstall the game.";
         return result;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buf;
-    if (in) buf << in.rdbuf();
+    // Read straight into one string of the file's size: no growing buffer and no copy.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string text;
+    if (in) {
+        const std::streamoff size = in.tellg();
+        if (size > 0) {
+            text.resize(static_cast<std::size_t>(size));
+            in.seekg(0);
+            in.read(text.data(), size);
+        }
+    }
     if (!in) {
         ContentLoad result;
         result.error = "Gavelmoor cannot read its content file " + std::string(kContentFileName) +
                        " in the folder " + where + ". Please reinstall the game.";
         return result;
     }
-    return parse_content(buf.str());
+    return parse_content(text);
 }
 
 }  // namespace gm

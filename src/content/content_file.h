@@ -16,12 +16,16 @@ namespace gm {
 
 inline constexpr const char* kContentFileName = "presidents_numb.txt";
 inline constexpr int kMaxClueLines = 2000;  // lines after this are not read
+// Records kept in the tables; the file may hold more, which are counted but not kept, so
+// that a file of countless names costs no more memory than one of 50.
+inline constexpr int kMaxContentRecords = 50;
 
 struct ContentLoad {
     bool ok = false;
     // A clear message for the player when the file is missing or malformed.
     std::string error;
     ContentTables tables;
+    int record_count = 0;  // records in the file, kept or not
 };
 
 // Reads the content text (as the file holds it) into tables, then checks it: at least 41

@@ -1,10 +1,12 @@
 #include "ui/rich_text_view.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <unordered_map>
 
 #include "ui/controls.h"
 #include "ui/text.h"
@@ -19,40 +21,129 @@ RichTextView::RichTextView(QWidget* parent) : QTextEdit(parent) {
 }
 
 bool RichTextView::load_rtf_file(const QString& path) {
+    load_error_.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         clear();
         collapsed_.clear();
         return false;
     }
+    // The size is checked before reading, so an oversized file costs no memory.
+    if (static_cast<std::uint64_t>(file.size()) > rtf::kMaxDocumentBytes) {
+        clear();
+        collapsed_.clear();
+        load_error_ = QString("The help file \"%1\" is larger than %2 MB and is not shown.")
+                          .arg(QFileInfo(path).fileName())
+                          .arg(rtf::kMaxDocumentBytes >> 20);
+        return false;
+    }
     const QByteArray bytes = file.readAll();
-    set_document(
-        rtf::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    const rtf::Document document =
+        rtf::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!document.error.empty()) {
+        clear();
+        collapsed_.clear();
+        load_error_ = QString::fromStdString(document.error);
+        return false;
+    }
+    set_document(document);
     return true;
+}
+
+QTextCharFormat RichTextView::char_format(const rtf::Document& document,
+                                          const rtf::CharFormat& format) const {
+    QTextCharFormat fmt;
+    QFont f = font();
+    const std::string_view name = document.font_name(format);
+    if (!name.empty())
+        f = design_font(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                        font().pointSizeF());
+    f.setPointSizeF(format.half_points / 2.0);
+    f.setBold(format.bold);
+    f.setItalic(format.italic);
+    f.setUnderline(format.underline);
+    fmt.setFont(f);
+    if (format.has_color) fmt.setForeground(QColor(QRgb(format.color)));
+    return fmt;
 }
 
 void RichTextView::set_document(const rtf::Document& document) {
     clear();
     collapsed_.clear();
+    // Each format is turned into a Qt format once, however many runs use it.
+    std::unordered_map<std::uint32_t, QTextCharFormat> formats;
+    std::size_t shown_runs = 0;
+    std::size_t shown_bytes = 0;
+    std::size_t block_runs = 0;  // in the paragraph being filled
+    std::size_t block_bytes = 0;
+    bool cut = false;
+    // One edit block: the view lays the text out once at the end, not after every run.
     QTextCursor cursor(this->document());
-    const QFont base = font();
-    for (const auto& run : document.runs) {
-        QTextCharFormat fmt;
-        QFont f = base;
-        if (!run.format.font_name.empty())
-            f = design_font(QString::fromStdString(run.format.font_name), base.pointSizeF());
-        f.setPointSizeF(run.format.half_points / 2.0);
-        f.setBold(run.format.bold);
-        f.setItalic(run.format.italic);
-        f.setUnderline(run.format.underline);
-        fmt.setFont(f);
-        if (run.format.has_color) fmt.setForeground(QColor(QRgb(run.format.color)));
-        const QStringList lines = QString::fromStdString(run.text).split('\n');
-        for (int i = 0; i < lines.size(); ++i) {
-            if (i > 0) cursor.insertBlock();
-            if (!lines[i].isEmpty()) cursor.insertText(lines[i], fmt);
+    cursor.beginEditBlock();
+    for (std::size_t i = 0; i < document.spans.size() && !cut; ++i) {
+        const std::size_t begin = document.spans[i].start;
+        std::size_t end = document.span_end(i);
+        if (++shown_runs > kMaxShownRuns || shown_bytes >= kMaxShownBytes) {
+            cut = true;
+            break;
+        }
+        if (end - begin > kMaxShownBytes - shown_bytes) {
+            cut = true;
+            end = begin + (kMaxShownBytes - shown_bytes);
+            // never inside a character
+            while (end > begin && (static_cast<unsigned char>(document.text[end]) & 0xC0) == 0x80)
+                --end;
+        }
+        shown_bytes += end - begin;
+        auto it = formats.find(document.spans[i].format);
+        if (it == formats.end())
+            it = formats
+                     .emplace(document.spans[i].format,
+                              char_format(document, document.formats[document.spans[i].format]))
+                     .first;
+        const QTextCharFormat& fmt = it->second;
+        const std::string_view span = std::string_view(document.text).substr(begin, end - begin);
+        std::size_t at = begin;
+        while (at < end) {
+            // Looks for the line end inside this span only: a search past it would cost the
+            // rest of the document again for every span.
+            const std::size_t found = span.find('\n', at - begin);
+            const std::size_t line_end = found == std::string_view::npos ? end : begin + found;
+            std::size_t piece = at;
+            while (piece < line_end) {
+                // Qt lays a paragraph out in time that grows faster than its length and its
+                // number of formats; a paragraph past either bound is broken into several.
+                if (block_runs >= kMaxParagraphRuns || block_bytes >= kMaxParagraphBytes) {
+                    cursor.insertBlock();
+                    block_runs = 0;
+                    block_bytes = 0;
+                }
+                std::size_t piece_end =
+                    std::min(line_end, piece + (kMaxParagraphBytes - block_bytes));
+                while (piece_end > piece && piece_end < line_end &&
+                       (static_cast<unsigned char>(document.text[piece_end]) & 0xC0) == 0x80)
+                    --piece_end;
+                if (piece_end == piece) piece_end = line_end;
+                cursor.insertText(QString::fromUtf8(document.text.data() + piece,
+                                                    static_cast<qsizetype>(piece_end - piece)),
+                                  fmt);
+                ++block_runs;
+                block_bytes += piece_end - piece;
+                piece = piece_end;
+            }
+            if (line_end < end) {
+                cursor.insertBlock();
+                block_runs = 0;
+                block_bytes = 0;
+            }
+            at = line_end + 1;
         }
     }
+    if (cut) {
+        cursor.insertBlock();
+        cursor.insertText(kCutNote, char_format(document, rtf::CharFormat{}));
+    }
+    cursor.endEditBlock();
     moveCursor(QTextCursor::Start);
 }
 

@@ -18,8 +18,21 @@ class RichTextView : public QTextEdit {
 public:
     explicit RichTextView(QWidget* parent);
 
-    // Loads an .rtf file; false when it cannot be read (the view is then left empty).
+    // Loads an .rtf file; false when it cannot be read or is refused (the view is then left
+    // empty). A refusal leaves its reason in load_error().
     bool load_rtf_file(const QString& path);
+    const QString& load_error() const { return load_error_; }
+
+    // A document is shown up to these bounds, far beyond any help page (a few hundred pages
+    // of text, tens of thousands of changes of format); the rest is cut off with kCutNote at
+    // the end, so that the view's memory stays within a few times the file's size.
+    static constexpr std::size_t kMaxShownBytes = 1'000'000;
+    static constexpr std::size_t kMaxShownRuns = 50'000;
+    // No real paragraph comes near these; a longer one is shown as several.
+    static constexpr std::size_t kMaxParagraphBytes = 16'000;
+    static constexpr std::size_t kMaxParagraphRuns = 500;
+    static constexpr const char* kCutNote =
+        "(The rest of this document is not shown: it is longer than the help screen shows.)";
     void set_document(const rtf::Document& document);
     // Plain 8-bit text (Windows-1252), shown as it is.
     void set_plain_text(const std::string& text);
@@ -44,8 +57,11 @@ public:
     std::vector<std::pair<int, int>> bold_spans() const;
 
 private:
+    QTextCharFormat char_format(const rtf::Document& document, const rtf::CharFormat& format) const;
+
     // Offsets (in the set text) where a CR LF pair collapsed into one document character.
     std::vector<int> collapsed_;
+    QString load_error_;
     int selection_start_ = 0;
     int selection_length_ = 0;
 };

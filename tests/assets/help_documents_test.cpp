@@ -33,7 +33,7 @@ struct Paragraph {
 
 std::vector<Paragraph> paragraphs(const rtf::Document& doc) {
     std::vector<Paragraph> out(1);
-    for (const rtf::Run& run : doc.runs)
+    for (const rtf::Run& run : doc.runs())
         for (char c : run.text) {
             if (c == '\n') {
                 out.emplace_back();
@@ -54,7 +54,7 @@ TEST(HelpDocuments, ReadCleanlyWithBoldHeadingsInTheirTwoFonts) {
         // A stray control character in the text means the markup is broken.
         EXPECT_EQ(text.find_first_of("\\{}"), std::string::npos);
         std::set<std::string> fonts;
-        for (const rtf::Run& run : doc.runs) fonts.insert(run.format.font_name);
+        for (const rtf::Run& run : doc.runs()) fonts.insert(std::string(doc.font_name(run.format)));
         EXPECT_EQ(fonts, (std::set<std::string>{"Arial", "Times New Roman"}));
         const auto paras = paragraphs(doc);
         ASSERT_FALSE(paras.empty());

@@ -18,13 +18,14 @@ TEST(RtfReader, ReadsTextParagraphsAndFormats) {
     EXPECT_EQ(d.plain_text(),
               "Heading\nPlain italic and under\ttab\nnext\nred caf\xC3\xA9 \xE2\x80\x94"
               "dash {braces} back\\slash");
-    ASSERT_FALSE(d.runs.empty());
-    EXPECT_EQ(d.runs[0].text, "Heading");
-    EXPECT_TRUE(d.runs[0].format.bold);
-    EXPECT_EQ(d.runs[0].format.half_points, 32);
-    EXPECT_EQ(d.runs[0].format.font_name, "Arial");
+    const std::vector<rtf::Run> runs = d.runs();
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs[0].text, "Heading");
+    EXPECT_TRUE(runs[0].format.bold);
+    EXPECT_EQ(runs[0].format.half_points, 32);
+    EXPECT_EQ(d.font_name(runs[0].format), "Arial");
     bool saw_italic = false, saw_under = false, saw_red = false;
-    for (const auto& r : d.runs) {
+    for (const auto& r : runs) {
         if (r.text == "italic") saw_italic = r.format.italic && !r.format.bold;
         if (r.text == "under") saw_under = r.format.underline;
         if (r.text == "red") saw_red = r.format.has_color && r.format.color == 0xFF0000;
@@ -39,7 +40,7 @@ TEST(RtfReader, UnicodeSkipCountAndGroupsRestoreFormat) {
     EXPECT_EQ(d.plain_text(),
               "a\xC3\xA9"
               "bboldplain\xE2\x82\xACx");
-    for (const auto& r : d.runs) EXPECT_EQ(r.format.bold, r.text == "bold") << r.text;
+    for (const auto& r : d.runs()) EXPECT_EQ(r.format.bold, r.text == "bold") << r.text;
 }
 
 TEST(RtfReader, MalformedInputGivesWhatCouldBeRead) {
@@ -49,10 +50,20 @@ TEST(RtfReader, MalformedInputGivesWhatCouldBeRead) {
         {R"({\rtf1 cut at \'e)", "cut at "},
         {R"({\rtf1 cut at \'ee)", "cut at \xC3\xAE"},
         {R"({\rtf1 trailing backslash \)", "trailing backslash "},
-        {R"({\rtf1 \u-4064? neg})", "\xEF\x80\xA0 neg"},
+        {R"({\rtf1 \u-5000? neg})", "\xEE\xB1\xB8 neg"},
         {"", ""},
     };
     for (const auto& [in, want] : cases) EXPECT_EQ(parse(in).plain_text(), want) << in;
+}
+
+TEST(RtfReader, OverlongFontNameIsCutBetweenCharacters) {
+    // 200 euro signs of three UTF-8 bytes each; of 128 bytes the name keeps 42 whole ones.
+    const Document d = parse("{\\rtf1{\\fonttbl{\\f1 " + std::string(200, '\x80') + ";}}\\f1 x}");
+    const std::vector<rtf::Run> runs = d.runs();
+    ASSERT_EQ(runs.size(), 1u);
+    std::string want;
+    for (int i = 0; i < 42; ++i) want += "\xE2\x82\xAC";
+    EXPECT_EQ(d.font_name(runs[0].format), want);
 }
 
 TEST(RtfReader, SurvivesGarbageAndDeepNesting) {

@@ -236,7 +236,7 @@ Report check_folder(const std::string& folder, bool review) {
     const ContentLoad load = load_content_file(folder);
     if (!load.ok) out.error(kContentFileName, load.error);
     const ContentTables& t = load.tables;
-    const int read = static_cast<int>(t.records.size()) - 1;
+    const int read = t.records.empty() ? -1 : load.record_count;
     if (read > kMaxRecords)
         out.error(kContentFileName, std::to_string(read) + " records; the file holds at most " +
                                         std::to_string(kMaxRecords) + ".");

@@ -1,0 +1,32 @@
+// Fuzz target: scanning a whole score history file. The bytes are put in an in-memory file
+// that the readers open by its name, as they would open the history.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "players/history.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const int fd = memfd_create("history", 0);
+    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    if (fd < 0 || ftruncate(fd, 0) != 0) return 0;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+        if (n <= 0) return 0;
+        done += static_cast<std::size_t>(n);
+    }
+    std::size_t seen = 0;
+    gm::read_history_records(path, [&](const gm::HistoryRecord&) { ++seen; });
+    const auto names = gm::collect_known_players(path);
+    if (names.size() > seen) __builtin_trap();
+    if (!names.empty()) {
+        (void)gm::find_last_level_and_subject(path, names.front());
+        (void)gm::scores_at(path, names.back(), 1, 3);
+    }
+    return 0;
+}
