@@ -4,13 +4,13 @@
 #include <deque>
 #include <functional>
 
+#include "app/startup_rules.h"
+#include "content/content_tables.h"
 #include "core/context.h"
 #include "core/screen_flow.h"
 #include "core/session.h"
-#include "app/startup_rules.h"
-#include "content/content_tables.h"
-#include "iqtest/iq_rules.h"
 #include "core/system_services.h"
+#include "iqtest/iq_rules.h"
 
 namespace gm {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/services.h"
-
 #include "players/name_rules.h"
 
 namespace gm {

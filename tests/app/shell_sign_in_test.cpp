@@ -180,7 +180,8 @@ TEST_F(SignInTest, ATypedNameReachesTheHistoryAndTheListExactlyAsTyped) {
         flow.close(screens::help);
         session.game_level = 5;
         session.subject_choice = 2;
-        ASSERT_TRUE(record_finished_game(ctx.session, ctx.clock, ctx.dialogs, ctx.score_history(), 42).ok);
+        ASSERT_TRUE(
+            record_finished_game(ctx.session, ctx.clock, ctx.dialogs, ctx.score_history(), 42).ok);
         EXPECT_EQ(scores_at(folder.file("gavelmoor.txt"), session.player_name, 5, 2),
                   std::vector<int>{42});
     }

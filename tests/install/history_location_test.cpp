@@ -38,7 +38,9 @@ TEST(HistoryLocation, EveryReaderAndTheWriterUseTheConfiguredFile) {
     EXPECT_EQ(h.session.game_level, 3);
     EXPECT_EQ(h.session.subject_choice, 1);
 
-    ASSERT_TRUE(record_finished_game(h.ctx.session, h.ctx.clock, h.ctx.dialogs, h.ctx.score_history(), 81).ok);
+    ASSERT_TRUE(
+        record_finished_game(h.ctx.session, h.ctx.clock, h.ctx.dialogs, h.ctx.score_history(), 81)
+            .ok);
     EXPECT_EQ(summary_scores(h.ctx.session, h.ctx.score_history()), (std::vector<int>{70, 81}));
     EXPECT_EQ(shared.read("class.txt").substr(0, 33), "\"Ann Lee\",\"01-02-2026\",3,1,70\r\n\"A");
     EXPECT_FALSE(std::filesystem::exists(h.folder.file("gavelmoor.txt")));
@@ -59,7 +61,9 @@ TEST(HistoryLocation, UnwritableConfiguredFileIsToldAndTheGameGoesOn) {
     EXPECT_NE(h.dialogs.shown[0].text.find(missing_folder), std::string::npos);
 
     h.session.game_level = 2;
-    EXPECT_FALSE(record_finished_game(h.ctx.session, h.ctx.clock, h.ctx.dialogs, h.ctx.score_history(), 64).ok);
+    EXPECT_FALSE(
+        record_finished_game(h.ctx.session, h.ctx.clock, h.ctx.dialogs, h.ctx.score_history(), 64)
+            .ok);
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_EQ(h.dialogs.shown[1].title, kScoreNotSavedTitle);
     EXPECT_NE(h.dialogs.shown[1].text.find("class.txt"), std::string::npos);

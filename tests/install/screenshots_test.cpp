@@ -11,12 +11,12 @@
 #include <QSet>
 #include <filesystem>
 
-#include "core/context.h"
-#include "core/screen_flow.h"
-#include "core/session.h"
 #include "boards/shared/board_screen.h"
 #include "boards/three/three_board.h"
 #include "content/content_file.h"
+#include "core/context.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "players/history.h"
 #include "scores/summary_screen.h"
 #include "support/fakes.h"

@@ -281,7 +281,8 @@ TEST_F(GameRecordTest, StoresTheScoreAndAppendsTheSessionsRecord) {
     session_.game_level = 3;
     session_.subject_choice = 0;
     session_.last_game_saved = false;
-    const HistoryResult r = record_finished_game(session_, clock_, dialogs_, ctx_.score_history(), 87);
+    const HistoryResult r =
+        record_finished_game(session_, clock_, dialogs_, ctx_.score_history(), 87);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(session_.last_game_score, 87);
     EXPECT_TRUE(session_.last_game_saved);
@@ -299,7 +300,8 @@ TEST_F(GameRecordTest, AFailedAppendTellsThePlayer) {
     ctx_.data_dir = dir_.string();
     session_.player_name = "Ann";
     session_.game_level = 5;
-    const HistoryResult r = record_finished_game(session_, clock_, dialogs_, ctx_.score_history(), -3);
+    const HistoryResult r =
+        record_finished_game(session_, clock_, dialogs_, ctx_.score_history(), -3);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(session_.last_game_score, -3);
     EXPECT_FALSE(session_.last_game_saved);

@@ -51,9 +51,9 @@ void column_review(board::RoundEngine& engine, bool after_last_round) {
         frame.frame = {board::kIdleLineWidth, board::colors::window_text, true};
 
         EssayBox& box = engine.view().essay_boxes[static_cast<std::size_t>(col)];
-        box.view =
-            board::essay_excerpt_view(engine.data_dir(), p, content.clue_code_1(pair.clue_number, p),
-                                      content.clue_code_2(pair.clue_number, p));
+        box.view = board::essay_excerpt_view(engine.data_dir(), p,
+                                             content.clue_code_1(pair.clue_number, p),
+                                             content.clue_code_2(pair.clue_number, p));
         box.visible = true;
         box.background = kColumnColors[col];
         box.rect = {frame.frame_rect.left + 8, L::kColumnEssayTop, frame.frame_rect.width - 8,
