@@ -21,7 +21,7 @@ class ContentTables;
 
 namespace gm::board {
 
-inline constexpr const char* kContinueCaption = "Continue";
+inline constexpr const char* kContinueCaption = BonusQuestion::kContinueCaption;
 inline constexpr const char* kShowScoresSummary = "Show Scores Summary";
 inline constexpr const char* kNowClick = "Now click on correct choice.";
 inline constexpr const char* kOops = "Oops! Wrong answer! Try again.";
