@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/desktop_start.h"
 #include "app/program_state.h"
 #include "app/shell_screens.h"
 #include "boards/shared/board_screen.h"
@@ -11,7 +12,6 @@
 #include "core/screen_flow.h"
 #include "core/session.h"
 #include "core/system_services.h"
-#include "app/desktop_start.h"
 #include "iqtest/iq_screen.h"
 #include "scores/progress_window.h"
 #include "scores/summary_screen.h"
@@ -22,7 +22,7 @@
 namespace gm {
 
 void register_all_screens(Context& ctx, ProgramState& state) {
-    register_shell_screens(ctx);
+    register_shell_screens(ctx, state.content);
     register_board_screen(ctx, three::description(), state.three_board, MenuBarKind::three_board);
     register_board_screen(ctx, six::description(), state.six_board, MenuBarKind::six_board);
     register_study_screen(ctx);

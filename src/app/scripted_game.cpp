@@ -58,7 +58,8 @@ int play_scripted_game(const std::string& data_dir, const std::string& history_f
     ctx.history_file = history_file;
 
     ContentTables tables;
-    if (run_startup_load(ctx, kMinimumScreenWidthTwips, tables, {}) != StartupOutcome::ready) {
+    if (run_startup_load(session, dialogs, ctx.files(), kMinimumScreenWidthTwips, tables, {}) !=
+        StartupOutcome::ready) {
         std::fprintf(stderr, "gavelmoor: the scripted game could not start\n");
         return 1;
     }

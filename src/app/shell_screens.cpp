@@ -10,9 +10,10 @@
 
 namespace gm {
 
-void register_shell_screens(Context& ctx) {
+void register_shell_screens(Context& ctx, ContentTables& tables) {
     ScreenFlow& flow = ctx.flow;
-    flow.register_screen(screens::startup, CloseRule::quiet, window_factory<StartupScreen>(ctx));
+    flow.register_screen(screens::startup, CloseRule::quiet,
+                         window_factory<StartupScreen>(ctx, std::ref(tables)));
     flow.register_screen(screens::sign_in, CloseRule::goodbye_unless_reloading,
                          window_factory<SignInScreen>(ctx));
     flow.register_screen(screens::welcome, CloseRule::quiet, window_factory<WelcomeScreen>(ctx));

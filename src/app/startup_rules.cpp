@@ -38,39 +38,39 @@ MessageBox resolution_question() {
 
 namespace {
 
-void tell(Context& ctx, const std::string& text) {
+void tell(Dialogs& dialogs, const std::string& text) {
     MessageBox box;
     box.title = "Gavelmoor";
     box.text = text;
     box.icon = Icon::exclamation;
-    ctx.dialogs.show(box);
+    dialogs.show(box);
 }
 
 }  // namespace
 
-StartupOutcome run_startup_load(Context& ctx, int screen_width_twips, ContentTables& tables,
+StartupOutcome run_startup_load(Session& session, Dialogs& dialogs, const GameFiles& files,
+                                int screen_width_twips, ContentTables& tables,
                                 const std::function<void()>& center) {
     if (needs_resolution_question(screen_width_twips) &&
-        ctx.dialogs.show(resolution_question()) != Answer::yes)
+        dialogs.show(resolution_question()) != Answer::yes)
         return StartupOutcome::declined;
     // The era tables are fixed in ContentTables itself.
     if (center) center();
 
-    ContentLoad load = load_content_file(ctx.data_dir);
+    ContentLoad load = load_content_file(files.data_dir);
     if (!load.ok) {
-        tell(ctx, load.error);
+        tell(dialogs, load.error);
         return StartupOutcome::content_failed;
     }
     tables = std::move(load.tables);
-    ctx.content = &tables;
 
-    ctx.session.set_start_values();
+    session.set_start_values();
 
-    const std::string history = ctx.score_history();
+    const std::string& history = files.history;
     if (const HistoryCheck found = prepare_history_file(history); !found.message.empty())
-        tell(ctx, found.message);
-    ctx.session.known_players = collect_known_players(history);
-    ctx.session.known_players_by_name = player_list_order(ctx.session.known_players);
+        tell(dialogs, found.message);
+    session.known_players = collect_known_players(history);
+    session.known_players_by_name = player_list_order(session.known_players);
     return StartupOutcome::ready;
 }
 

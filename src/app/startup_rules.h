@@ -9,7 +9,7 @@
 
 namespace gm {
 
-struct Context;
+struct Session;
 class ContentTables;
 
 // The designs are laid out for 800 x 600; anything narrower than 12000 twips is asked about.
@@ -28,12 +28,13 @@ enum class StartupOutcome {
 
 // Steps 3 to 10 of the load, after the window has its picture and size: the resolution
 // question for a screen `screen_width_twips` wide, the content file (into `tables`, which
-// must live for the run; ctx.content then points at it), the session's start values, the
-// score history file and the known players. `center` is called at the design's step.
+// must live for the run), the session's start values, the score history file and the known
+// players. `center` is called at the design's step.
 // A history the game cannot use (not creatable, not a file, unreadable, UTF-16, read-only)
 // is reported once in a box and the start goes on: the player can still play, and every
 // later save says again why it failed.
-StartupOutcome run_startup_load(Context& ctx, int screen_width_twips, ContentTables& tables,
+StartupOutcome run_startup_load(Session& session, Dialogs& dialogs, const GameFiles& files,
+                                int screen_width_twips, ContentTables& tables,
                                 const std::function<void()>& center);
 
 struct Rgb {

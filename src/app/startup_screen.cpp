@@ -31,7 +31,8 @@ int screen_width_twips(const QWidget& window) {
 
 }  // namespace
 
-StartupScreen::StartupScreen(Context& ctx) : ScreenWindow(ctx, screens::startup), timeline_(ctx.sound) {
+StartupScreen::StartupScreen(Context& ctx, ContentTables& tables)
+    : ScreenWindow(ctx, screens::startup), timeline_(ctx.sound) {
     setWindowTitle("Gavelmoor");
     setCursor(Qt::ForbiddenCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -88,9 +89,10 @@ StartupScreen::StartupScreen(Context& ctx) : ScreenWindow(ctx, screens::startup)
     if (!set_background_picture(assets::background)) missing.prepend(assets::background);
     show_missing_files(client(), missing);
 
-    auto& tables = ctx.flow.state<ContentTables>(screens::startup);
     const StartupOutcome outcome =
-        run_startup_load(ctx, screen_width_twips(*this), tables, [this] { center_on_screen(); });
+        run_startup_load(ctx.session, ctx.dialogs, ctx.files(), screen_width_twips(*this), tables,
+                         [this] { center_on_screen(); });
+    if (outcome == StartupOutcome::ready) ctx.content = &tables;
     if (outcome != StartupOutcome::ready) {
         ctx.flow.end_program();
         tear_down();

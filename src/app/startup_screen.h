@@ -14,8 +14,9 @@ namespace gm {
 class StartupScreen final : public ScreenWindow {
     Q_OBJECT
 public:
-    // Runs the load; the splash timer starts when it is done.
-    explicit StartupScreen(Context& ctx);
+    // Runs the load into `tables`, which the program owns for the whole run; the splash timer
+    // starts when it is done.
+    StartupScreen(Context& ctx, ContentTables& tables);
 
     const SplashTimeline& timeline() const { return timeline_; }
     // One timer tick (the timer calls it; tests may too).

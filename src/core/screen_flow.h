@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace gm {
@@ -79,18 +78,6 @@ public:
     void set_reloading(const std::string& name, bool value) { reloading_[name] = value; }
     bool reloading(const std::string& name) const;
 
-    // Per-screen variables: created once per run, kept across close and reopen.
-    template <class T>
-    T& state(const std::string& name) {
-        auto& slot = states_[name];
-        if (!slot.value) {
-            slot.value = std::make_shared<T>();
-            slot.type = typeid(T);
-        }
-        if (slot.type != typeid(T)) throw std::logic_error("screen state of another type: " + name);
-        return *static_cast<T*>(slot.value.get());
-    }
-
     // Ends the program at once: every window comes down, no close handler runs.
     void end_program();
     bool ended() const { return ended_; }
@@ -102,17 +89,12 @@ private:
         CloseRule rule = CloseRule::quiet;
         Factory factory;
     };
-    struct State {
-        std::shared_ptr<void> value;
-        std::type_index type = typeid(void);
-    };
     void end_if_nothing_open();
 
     Scheduler& scheduler_;
     std::map<std::string, Entry> registry_;
     std::map<std::string, std::unique_ptr<ScreenHandle>> open_;
     std::map<std::string, bool> reloading_;
-    std::map<std::string, State> states_;
     bool ended_ = false;
 };
 

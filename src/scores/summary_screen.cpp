@@ -109,8 +109,7 @@ SummaryScreen::SummaryScreen(Context& ctx, const PromotionWaitTiming& timing)
     attach_game_menu_bar(*this, MenuBarKind::summary, {});
     // 2. Caption.
     setWindowTitle(text_of(view_.window_caption));
-    // 3. A fresh load; the notice's overlay waits, hidden, in front of everything.
-    ctx.flow.set_reloading(screen_name(), false);
+    // 3. The notice's overlay waits, hidden, in front of everything.
     setEnabled(true);
     overlay_->raise();
     overlay_->hide();

@@ -64,8 +64,7 @@ QPushButton* grey_button(QWidget* parent, const QRect& geometry, const char* nam
 }  // namespace
 
 StudyScreen::StudyScreen(Context& ctx) : ScreenWindow(ctx, screens::study) {
-    // 1. A fresh load; the menu bar takes its check marks from the session.
-    ctx.flow.set_reloading(screen_name(), false);
+    // 1. The menu bar takes its check marks from the session.
     set_client_size(layout::kWidth, layout::kHeight);
     set_background_color(Qt::white);
     attach_game_menu_bar(*this, MenuBarKind::study, {});

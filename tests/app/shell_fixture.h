@@ -78,12 +78,13 @@ struct ShellWorld {
             return std::make_unique<WindowHandle>(w);
         });
     }
-    // Registers a real screen W, keeping hold of its window for the test.
-    template <class W>
-    void real(const std::string& name, CloseRule rule) {
-        flow.register_screen(name, rule, [this, name]() -> std::unique_ptr<ScreenHandle> {
+    // Registers a real screen W, keeping hold of its window for the test; `more` are W's
+    // arguments after the context, kept by reference.
+    template <class W, class... More>
+    void real(const std::string& name, CloseRule rule, More&... more) {
+        flow.register_screen(name, rule, [this, name, &more...]() -> std::unique_ptr<ScreenHandle> {
             ++loads[name];
-            auto* w = new W(ctx);
+            auto* w = new W(ctx, more...);
             windows[name] = w;
             return std::make_unique<WindowHandle>(w);
         });

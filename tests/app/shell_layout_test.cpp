@@ -11,6 +11,7 @@
 #include "app/help_screen.h"
 #include "app/startup_screen.h"
 #include "app/welcome_screen.h"
+#include "content/content_tables.h"
 #include "players/sign_in_screen.h"
 #include "shell_fixture.h"
 #include "ui/rich_text_view.h"
@@ -25,7 +26,7 @@ protected:
         run_ = run_dir ? run_dir : "";
         ctx.data_dir = run_;
         stand_in_all();
-        real<StartupScreen>(screens::startup, CloseRule::quiet);
+        real<StartupScreen>(screens::startup, CloseRule::quiet, tables);
         real<SignInScreen>(screens::sign_in, CloseRule::goodbye_unless_reloading);
         real<WelcomeScreen>(screens::welcome, CloseRule::quiet);
         real<GoodbyeScreen>(screens::goodbye, CloseRule::ends_program);
@@ -61,6 +62,7 @@ protected:
     }
 
     std::string run_;
+    ContentTables tables;
 };
 
 TEST_F(ShellLayoutTest, EveryShellScreenFitsItsWindow) {

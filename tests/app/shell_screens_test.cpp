@@ -24,7 +24,7 @@ class ShellScreensTest : public test::ShellTest {
 protected:
     ShellScreensTest() {
         stand_in_all();
-        real<StartupScreen>(screens::startup, CloseRule::quiet);
+        real<StartupScreen>(screens::startup, CloseRule::quiet, tables);
         real<SignInScreen>(screens::sign_in, CloseRule::goodbye_unless_reloading);
         real<WelcomeScreen>(screens::welcome, CloseRule::quiet);
         real<GoodbyeScreen>(screens::goodbye, CloseRule::ends_program);
@@ -41,11 +41,13 @@ protected:
     StartupScreen* startup() { return static_cast<StartupScreen*>(window(screens::startup)); }
 
     test::TempFolder folder;
+    ContentTables tables;
 };
 
 TEST_F(ShellScreensTest, RegistersEveryShellScreen) {
     test::ShellWorld other;
-    register_shell_screens(other.ctx);
+    ContentTables other_tables;
+    register_shell_screens(other.ctx, other_tables);
     for (const char* name : {screens::sign_in, screens::welcome, screens::help, screens::goodbye}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(other.flow.open(name));

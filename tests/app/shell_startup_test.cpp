@@ -107,7 +107,8 @@ protected:
         ctx.data_dir = folder.path();
     }
     StartupOutcome load(int width_twips) {
-        return run_startup_load(ctx, width_twips, tables, [this] { ++centred; });
+        return run_startup_load(session, dialogs, ctx.files(), width_twips, tables,
+                                [this] { ++centred; });
     }
 
     test::TempFolder folder;
@@ -132,8 +133,7 @@ TEST_F(StartupLoadTest, LoadsContentStartValuesAndKnownPlayersInFirstAppearanceO
     EXPECT_EQ(load(12000), StartupOutcome::ready);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(centred, 1);
-    ASSERT_EQ(ctx.content, &tables);
-    EXPECT_EQ(ctx.content->president_name(41), "President 41");
+    EXPECT_EQ(tables.president_name(41), "President 41");
     EXPECT_EQ(session.game_level, 1);
     EXPECT_EQ(session.puzzle_kind, 1);
     EXPECT_EQ(session.subject_choice, 3);
@@ -155,7 +155,7 @@ TEST_F(StartupLoadTest, NarrowScreenAsksFirstAndNoReadsNothing) {
     EXPECT_EQ(load(11999), StartupOutcome::declined);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "Please Change Screen Resolution");
-    EXPECT_EQ(ctx.content, nullptr);
+    EXPECT_EQ(tables.president_name(41), "");
     EXPECT_FALSE(folder.exists("gavelmoor.txt"));
     EXPECT_EQ(centred, 0);
 
@@ -171,13 +171,13 @@ TEST_F(StartupLoadTest, MissingOrDamagedContentIsToldAndEndsTheStart) {
     EXPECT_EQ(dialogs.shown[0].title, "Gavelmoor");
     EXPECT_EQ(dialogs.shown[0].icon, Icon::exclamation);
     EXPECT_NE(dialogs.shown[0].text.find("presidents_numb.txt"), std::string::npos);
-    EXPECT_EQ(ctx.content, nullptr);
+    EXPECT_EQ(tables.president_name(41), "");
 
     folder.write("presidents_numb.txt", "\"Only One$\"\r\n\"0101 a line\"\r\n\"x\"\r\n");
     EXPECT_EQ(load(12000), StartupOutcome::content_failed);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_NE(dialogs.shown[1].text.find("damaged"), std::string::npos);
-    EXPECT_EQ(ctx.content, nullptr);
+    EXPECT_EQ(tables.president_name(41), "");
 }
 
 TEST_F(StartupLoadTest, HistoryThatCannotBeCreatedIsToldAndTheStartGoesOn) {

@@ -29,10 +29,6 @@ private:
     std::string name_;
 };
 
-struct Counter {
-    int value = 0;
-};
-
 class FlowTest : public ::testing::Test {
 protected:
     FlowTest() {
@@ -101,17 +97,6 @@ TEST_F(FlowTest, QuietScreensEndTheProgramWhenLastToClose) {
         EXPECT_EQ(ended, 1) << name;
         EXPECT_TRUE(f.ended());
     }
-}
-
-TEST_F(FlowTest, PerScreenVariablesSurviveReopening) {
-    flow.open(screens::three_board);
-    flow.state<Counter>(screens::three_board).value = 99;
-    reload_to(screens::three_board, screens::three_board);
-    EXPECT_EQ(flow.state<Counter>(screens::three_board).value, 99);
-    flow.close(screens::three_board);
-    scheduler.run_pending();
-    EXPECT_EQ(flow.state<Counter>(screens::three_board).value, 99);
-    EXPECT_EQ(flow.state<Counter>(screens::six_board).value, 0);  // each screen has its own
 }
 
 TEST_F(FlowTest, UnknownLevelOpensNothingAndTheProgramEnds) {

@@ -30,7 +30,9 @@ TEST(HistoryLocation, EveryReaderAndTheWriterUseTheConfiguredFile) {
     h.ctx.history_file = shared.file("class.txt");
 
     ContentTables tables;
-    ASSERT_EQ(run_startup_load(h.ctx, kMinimumScreenWidthTwips, tables, {}), StartupOutcome::ready);
+    ASSERT_EQ(
+        run_startup_load(h.session, h.dialogs, h.ctx.files(), kMinimumScreenWidthTwips, tables, {}),
+        StartupOutcome::ready);
     EXPECT_EQ(h.session.known_players, std::vector<std::string>{"Ann Lee"});
 
     SignInRules sign_in(h.ctx.session, h.ctx.services(), h.ctx.score_history());
@@ -56,7 +58,9 @@ TEST(HistoryLocation, UnwritableConfiguredFileIsToldAndTheGameGoesOn) {
     h.ctx.history_file = missing_folder + "/class.txt";
 
     ContentTables tables;
-    ASSERT_EQ(run_startup_load(h.ctx, kMinimumScreenWidthTwips, tables, {}), StartupOutcome::ready);
+    ASSERT_EQ(
+        run_startup_load(h.session, h.dialogs, h.ctx.files(), kMinimumScreenWidthTwips, tables, {}),
+        StartupOutcome::ready);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_NE(h.dialogs.shown[0].text.find(missing_folder), std::string::npos);
 
