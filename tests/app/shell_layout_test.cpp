@@ -13,13 +13,13 @@
 #include "app/welcome_screen.h"
 #include "content/content_tables.h"
 #include "players/sign_in_screen.h"
-#include "shell_fixture.h"
+#include "support/screen_world.h"
 #include "ui/rich_text_view.h"
 
 namespace gm {
 namespace {
 
-class ShellLayoutTest : public test::ShellTest {
+class ShellLayoutTest : public test::ScreenTest {
 protected:
     ShellLayoutTest() {
         const char* run_dir = std::getenv("GAVELMOOR_RUN_DIR");

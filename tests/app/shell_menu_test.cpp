@@ -3,14 +3,14 @@
 #include <QMenu>
 
 #include "core/cues.h"
-#include "shell_fixture.h"
+#include "support/screen_world.h"
 
 namespace gm {
 namespace {
 
-using test::ShellTest;
+using test::ScreenTest;
 
-class MenuBarTest : public ShellTest {
+class MenuBarTest : public ScreenTest {
 protected:
     MenuBarTest() { stand_in_all(); }
 

@@ -13,14 +13,13 @@
 #include "content/content_tables.h"
 #include "core/cues.h"
 #include "players/sign_in_screen.h"
-#include "shell_files.h"
-#include "shell_fixture.h"
+#include "support/screen_world.h"
 #include "ui/rich_text_view.h"
 
 namespace gm {
 namespace {
 
-class ShellScreensTest : public test::ShellTest {
+class ShellScreensTest : public test::ScreenTest {
 protected:
     ShellScreensTest() {
         stand_in_all();
@@ -40,12 +39,11 @@ protected:
     }
     StartupScreen* startup() { return static_cast<StartupScreen*>(window(screens::startup)); }
 
-    test::TempFolder folder;
     ContentTables tables;
 };
 
 TEST_F(ShellScreensTest, RegistersEveryShellScreen) {
-    test::ShellWorld other;
+    test::ScreenWorld other;
     ContentTables other_tables;
     register_shell_screens(other.ctx, other_tables);
     for (const char* name : {screens::sign_in, screens::welcome, screens::help, screens::goodbye}) {
@@ -59,7 +57,7 @@ TEST_F(ShellScreensTest, RegistersEveryShellScreen) {
 }
 
 TEST_F(ShellScreensTest, SplashRendersItsTimelineAndHandsOverAtTick73) {
-    folder.write("presidents_numb.txt", test::valid_content_text());
+    folder.write("presidents_numb.txt", test::content_file_text(test::quoted_content()));
     dialogs.push(Answer::yes);  // should the test screen be narrow
     ASSERT_TRUE(flow.open_and_display(screens::startup));
     EXPECT_EQ(label_text(screens::startup, "tenbrook_label"), "Tenbrook Software Presents");
@@ -95,7 +93,7 @@ TEST_F(ShellScreensTest, SplashRendersItsTimelineAndHandsOverAtTick73) {
 }
 
 TEST_F(ShellScreensTest, AnyKeyHandsOverAtOnce) {
-    folder.write("presidents_numb.txt", test::valid_content_text());
+    folder.write("presidents_numb.txt", test::content_file_text(test::quoted_content()));
     folder.write("gavelmoor.txt", "\"Ann\",\"01-01-2000\",2,0,50\r\n");
     dialogs.push(Answer::yes);
     ASSERT_TRUE(flow.open_and_display(screens::startup));
@@ -168,7 +166,7 @@ TEST_F(ShellScreensTest, ClosingTheWelcomeScreenEndsTheProgramWithoutGoodbye) {
 TEST_F(ShellScreensTest, GoodbyeGreetsAndItsExitEndsTheProgramWithTheGatedJingle) {
     for (bool sound_on : {false, true}) {
         SCOPED_TRACE(sound_on);
-        test::ShellWorld run;  // a fresh flow per run: ending the program is final
+        test::ScreenWorld run;  // a fresh flow per run: ending the program is final
         run.real<GoodbyeScreen>(screens::goodbye, CloseRule::ends_program);
         run.session.player_first_name = "Ann";
         run.session.sound_on = sound_on;

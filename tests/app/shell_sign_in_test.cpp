@@ -12,13 +12,12 @@
 #include "players/history.h"
 #include "players/sign_in_rules.h"
 #include "players/sign_in_screen.h"
-#include "shell_files.h"
-#include "shell_fixture.h"
+#include "support/screen_world.h"
 
 namespace gm {
 namespace {
 
-class SignInTest : public test::ShellTest {
+class SignInTest : public test::ScreenTest {
 protected:
     SignInTest() {
         stand_in_all();
@@ -52,8 +51,6 @@ protected:
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         list()->selectionModel()->select(found.front(), QItemSelectionModel::ClearAndSelect);
     }
-
-    test::TempFolder folder;
 };
 
 TEST_F(SignInTest, ListsKnownPlayersAlphabeticallyWithoutRegardToCase) {

@@ -10,8 +10,7 @@
 #include "core/screen_flow.h"
 #include "core/session.h"
 #include "players/history.h"
-#include "shell_files.h"
-#include "support/fakes.h"
+#include "support/world.h"
 
 namespace gm {
 namespace {
@@ -100,32 +99,19 @@ TEST(ResolutionQuestion, AskedOnlyBelow12000Twips) {
         "Click on no if you'd like to exit the game and adjust your screen settings");
 }
 
-class StartupLoadTest : public ::testing::Test {
+class StartupLoadTest : public ::testing::Test, public test::World {
 protected:
-    StartupLoadTest()
-        : flow(scheduler), ctx{session, flow, clock, random, sound, dialogs, scheduler} {
-        ctx.data_dir = folder.path();
-    }
+    StartupLoadTest() { ctx.data_dir = folder.path(); }
     StartupOutcome load(int width_twips) {
         return run_startup_load(session, dialogs, ctx.files(), width_twips, tables,
                                 [this] { ++centred; });
     }
 
-    test::TempFolder folder;
-    Session session;
-    test::FakeClock clock;
-    test::ScriptedRandom random;
-    test::RecordingSound sound;
-    test::ScriptedDialogs dialogs;
-    test::ManualScheduler scheduler;
-    ScreenFlow flow;
-    Context ctx;
-    ContentTables tables;
     int centred = 0;
 };
 
 TEST_F(StartupLoadTest, LoadsContentStartValuesAndKnownPlayersInFirstAppearanceOrder) {
-    folder.write("presidents_numb.txt", test::valid_content_text());
+    folder.write("presidents_numb.txt", test::content_file_text(test::quoted_content()));
     folder.write("gavelmoor.txt",
                  "\"zed\",\"01-01-2000\",1,3,50\r\n\"Amy Lee\",\"01-01-2000\",2,0,60\r\n"
                  "\"zed\",\"01-02-2000\",4,1,70\r\n\"amy lee\",\"01-02-2000\",-1,3,80\r\n"
@@ -142,7 +128,7 @@ TEST_F(StartupLoadTest, LoadsContentStartValuesAndKnownPlayersInFirstAppearanceO
 }
 
 TEST_F(StartupLoadTest, MissingHistoryIsCreatedEmptyAndGivesNoPlayers) {
-    folder.write("presidents_numb.txt", test::valid_content_text());
+    folder.write("presidents_numb.txt", test::content_file_text(test::quoted_content()));
     session.known_players = {"stale"};
     EXPECT_EQ(load(15360), StartupOutcome::ready);
     EXPECT_TRUE(folder.exists("gavelmoor.txt"));
@@ -150,7 +136,7 @@ TEST_F(StartupLoadTest, MissingHistoryIsCreatedEmptyAndGivesNoPlayers) {
 }
 
 TEST_F(StartupLoadTest, NarrowScreenAsksFirstAndNoReadsNothing) {
-    folder.write("presidents_numb.txt", test::valid_content_text());
+    folder.write("presidents_numb.txt", test::content_file_text(test::quoted_content()));
     dialogs.push(Answer::no);
     EXPECT_EQ(load(11999), StartupOutcome::declined);
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -181,7 +167,7 @@ TEST_F(StartupLoadTest, MissingOrDamagedContentIsToldAndEndsTheStart) {
 }
 
 TEST_F(StartupLoadTest, HistoryThatCannotBeCreatedIsToldAndTheStartGoesOn) {
-    folder.write("presidents_numb.txt", test::valid_content_text());
+    folder.write("presidents_numb.txt", test::content_file_text(test::quoted_content()));
     std::filesystem::create_directory(folder.file("gavelmoor.txt"));  // a folder in its place
     EXPECT_EQ(load(12000), StartupOutcome::ready);
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -198,7 +184,7 @@ TEST_F(StartupLoadTest, AHistoryTheGameCannotReadIsToldOnceAndTheStartGoesOn) {
         SCOPED_TRACE(kind);
         test::TempFolder place;
         ctx.data_dir = place.path();
-        place.write("presidents_numb.txt", test::valid_content_text());
+        place.write("presidents_numb.txt", test::content_file_text(test::quoted_content()));
         if (std::string(kind) == "pipe")
             ASSERT_EQ(::mkfifo(place.file("gavelmoor.txt").c_str(), 0644), 0);
         else

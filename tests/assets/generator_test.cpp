@@ -13,7 +13,8 @@
 #include "generate.h"
 #include "image.h"
 #include "portrait.h"
-#include "test_paths.h"
+#include "support/run_folder.h"
+#include "support/temp_folder.h"
 #include "wav.h"
 
 namespace gm::assetgen {
@@ -37,14 +38,14 @@ std::uint16_t u16(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 TEST(AssetGenerator, WritesTheSameBytesOnEveryRun) {
     TempFolder a, b;
-    const GenerateResult first = generate_all(a.path().string(), table_path());
+    const GenerateResult first = generate_all(a.dir().string(), table_path());
     ASSERT_TRUE(first.ok) << first.error;
-    const GenerateResult second = generate_all(b.path().string(), table_path());
+    const GenerateResult second = generate_all(b.dir().string(), table_path());
     ASSERT_TRUE(second.ok) << second.error;
     ASSERT_EQ(first.written, second.written);
     EXPECT_EQ(first.written.size(), 41u + design_picture_names().size() + cue_names().size());
     for (const std::string& name : first.written) {
-        const auto x = read_bytes(a.path() / name), y = read_bytes(b.path() / name);
+        const auto x = read_bytes(a.dir() / name), y = read_bytes(b.dir() / name);
         EXPECT_FALSE(x.empty()) << name;
         EXPECT_TRUE(x == y) << name << " differs between two runs";
     }
@@ -53,14 +54,14 @@ TEST(AssetGenerator, WritesTheSameBytesOnEveryRun) {
 TEST(AssetGenerator, ReportsAMissingTableAndAnUnwritableFolderWithoutWritingAnything) {
     TempFolder out;
     const GenerateResult no_table =
-        generate_all(out.path().string(), (out.path() / "absent.txt").string());
+        generate_all(out.dir().string(), (out.dir() / "absent.txt").string());
     EXPECT_FALSE(no_table.ok);
     EXPECT_NE(no_table.error.find("absent.txt"), std::string::npos) << no_table.error;
     EXPECT_TRUE(no_table.written.empty());
-    EXPECT_TRUE(std::filesystem::is_empty(out.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(out.dir()));
 
     const GenerateResult no_folder =
-        generate_all((out.path() / "no" / "such").string(), table_path());
+        generate_all((out.dir() / "no" / "such").string(), table_path());
     EXPECT_FALSE(no_folder.ok);
     EXPECT_NE(no_folder.error.find("pres_1.bmp"), std::string::npos) << no_folder.error;
 }

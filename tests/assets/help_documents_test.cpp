@@ -8,7 +8,8 @@
 #include <string>
 
 #include "content/rtf_reader.h"
-#include "test_paths.h"
+#include "support/run_folder.h"
+#include "support/temp_folder.h"
 #include "ui/rich_text_view.h"
 
 namespace gm {

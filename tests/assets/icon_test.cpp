@@ -8,7 +8,8 @@
 #include <QImage>
 
 #include "png.h"
-#include "test_paths.h"
+#include "support/run_folder.h"
+#include "support/temp_folder.h"
 
 namespace gm::assetgen {
 namespace {

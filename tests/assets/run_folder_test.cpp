@@ -1,6 +1,8 @@
 // The assembled run folder: every file the program opens is there after a build, the
 // pictures load at their designed sizes, and the cues are sound PCM waves.
 
+#include "support/run_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,7 +13,7 @@
 #include <set>
 
 #include "core/cues.h"
-#include "test_paths.h"
+#include "support/temp_folder.h"
 #include "ui/asset_names.h"
 
 namespace gm {

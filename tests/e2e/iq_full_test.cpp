@@ -15,7 +15,7 @@
 #include "iqtest/iq_screen.h"
 #include "players/history.h"
 #include "scores/summary_screen.h"
-#include "study/screen_fixture.h"
+#include "support/world.h"
 
 namespace gm {
 namespace {
@@ -45,39 +45,32 @@ void provide_content(const test::TempFolder& folder) {
         }
         return;
     }
-    folder.write(kContentFileName, test::content_text([](int p) { return 1 + p % 3; }));
+    folder.write(kContentFileName,
+                 test::content_file_text(test::record_content([](int p) { return 1 + p % 3; })));
     for (int p = 1; p <= 41; ++p)
-        folder.write("presidents_" + std::to_string(p) + ".txt", test::fixture_essay(p));
+        folder.write("presidents_" + std::to_string(p) + ".txt", test::record_essay(p));
 }
 
 TEST(IqEndToEnd, ScriptedPlayerTakesTheWholeTestAndSeesTheSummary) {
-    test::TempFolder folder;
-    provide_content(folder);
-    ContentLoad content = load_content_file(folder.path());
+    test::World world(test::Draws::varied);
+    provide_content(world.folder);
+    ContentLoad content = load_content_file(world.folder.path());
     ASSERT_TRUE(content.ok) << content.error;
-
-    Session session;
-    session.set_start_values();
+    world.tables = std::move(content.tables);
+    world.ctx.content = &world.tables;
+    world.ctx.data_dir = world.folder.path();
+    Session& session = world.session;
+    ScreenFlow& flow = world.flow;
+    Context& ctx = world.ctx;
+    const test::TempFolder& folder = world.folder;
     session.set_player_names("Scripted Player");
     session.game_level = -1;
     session.subject_choice = 0;
-    test::FakeClock clock;
-    test::CountingRandom random;
-    test::RecordingSound sound;
-    test::ScriptedDialogs dialogs;
-    test::ManualScheduler scheduler;
     IqTestState iq_state;
-    ScreenFlow flow(scheduler);
-    Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
-    ctx.content = &content.tables;
-    ctx.data_dir = folder.path();
     register_iq_test_screen(ctx, iq_state);
     register_summary_screen(ctx, PromotionWaitTiming{0, 0});
-    int goodbyes = 0;
-    flow.register_screen(screens::goodbye, CloseRule::ends_program, [&goodbyes] {
-        ++goodbyes;
-        return std::make_unique<test::StandInScreen>();
-    });
+    world.stand_in(screens::goodbye, CloseRule::ends_program);
+    const int& goodbyes = world.opened[screens::goodbye];
 
     ASSERT_TRUE(flow.open(screens::iq_test));
     int right = 0;
@@ -88,11 +81,11 @@ TEST(IqEndToEnd, ScriptedPlayerTakesTheWholeTestAndSeesTheSummary) {
                   "Q " + std::to_string(q) + " of 20");
         const int president = screen->rules().answer_clue().president;
         ASSERT_NE(president, 0);
-        EXPECT_EQ(content.tables.era_of(president), q <= 6 ? 1 : (q <= 12 ? 2 : 3));
+        EXPECT_EQ(world.tables.era_of(president), q <= 6 ? 1 : (q <= 12 ? 2 : 3));
         EXPECT_FALSE(screen->findChild<QLabel*>("question_label")->text().isEmpty());
 
         // Three answers in four right; a wrong one picks any other name.
-        const std::string& name = content.tables.president_name(president);
+        const std::string& name = world.tables.president_name(president);
         const bool answer_right = q % 4 != 0;
         QRadioButton* pick = nullptr;
         for (auto* option : screen->findChildren<QRadioButton*>()) {

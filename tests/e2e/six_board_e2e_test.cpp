@@ -15,42 +15,26 @@
 #include "boards/shared/board_screen.h"
 #include "boards/six/six_board.h"
 #include "boards/six/six_deal.h"
-#include "boards/six/six_fixture.h"
 #include "content/content_file.h"
 #include "core/context.h"
 #include "core/numbers.h"
 #include "core/screen_flow.h"
 #include "core/session.h"
 #include "players/history.h"
+#include "support/board_harness.h"
 #include "support/fakes.h"
 #include "support/run_folder.h"
 
 namespace gm::six {
 namespace {
 
-// Card index (0..11) of the picture card and of the clue card of pair k (0..5).
-int picture_card_of(const board::RoundEngine& b, int k) {
-    return b.round().pairs[static_cast<std::size_t>(k)].picture_slot - 1;
-}
-int clue_card_of(const board::RoundEngine& b, int k) {
-    return b.round().pairs[static_cast<std::size_t>(k)].clue_slot - 1;
-}
-
 namespace fs = std::filesystem;
 
-// The real content when the run folder holds it, the fixture otherwise; either way in a
-// fresh folder that also receives the score history.
-fs::path prepare_folder() {
-    const fs::path dir =
-        fs::temp_directory_path() / ("gavelmoor_six_e2e_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    if (test::copy_run_folder_content(dir)) return dir;
-    std::ofstream(dir / kContentFileName, std::ios::binary) << test::six_fixture_content_file();
-    for (int p = 1; p <= 41; ++p)
-        std::ofstream(dir / ("presidents_" + std::to_string(p) + ".txt"), std::ios::binary)
-            << test::six_fixture_essay(p);
-    return dir;
+// The real content when the run folder holds it, generated content otherwise.
+void provide_content(const test::TempFolder& folder) {
+    if (test::copy_run_folder_content(folder.dir())) return;
+    folder.write(kContentFileName, test::content_file_text(test::named_content()));
+    test::write_essays(folder.path(), test::sentence_essay);
 }
 
 void click(QWidget* w) {
@@ -65,15 +49,16 @@ void click(QWidget* w) {
     QCoreApplication::sendEvent(w, &release);
 }
 
-class SixBoardE2E : public ::testing::Test {
+class SixBoardE2E : public ::testing::Test, public test::World {
 protected:
+    SixBoardE2E() : test::World(test::Draws::varied) {}
     void SetUp() override {
-        folder = prepare_folder();
-        ContentLoad load = load_content_file(folder.string());
+        provide_content(folder);
+        ContentLoad load = load_content_file(folder.path());
         ASSERT_TRUE(load.ok) << load.error;
-        content = std::move(load.tables);
-        ctx.content = &content;
-        ctx.data_dir = folder.string();
+        tables = std::move(load.tables);
+        ctx.content = &tables;
+        ctx.data_dir = folder.path();
         session.set_start_values();
         session.set_player_names("E2E Player");
         register_board_screen(ctx, six::description(), game, MenuBarKind::six_board);
@@ -84,8 +69,6 @@ protected:
     void TearDown() override {
         flow.end_program();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::error_code ec;
-        fs::remove_all(folder, ec);
     }
 
     static board::BoardScreen* current() {
@@ -117,19 +100,19 @@ protected:
         board::RoundEngine& rules = s->rules();
         s->tick_timer2();
         for (int w = 0; w < wrong; ++w) {
-            click_card(s, picture_card_of(rules, w));
-            click_card(s, clue_card_of(rules, w + 1));
+            click_card(s, test::picture_card_of(rules, w));
+            click_card(s, test::clue_card_of(rules, w + 1));
         }
         for (int k = 0; k < six::kPairs; ++k) {
-            int first = picture_card_of(rules, k);
-            int second = clue_card_of(rules, k);
+            int first = test::picture_card_of(rules, k);
+            int second = test::clue_card_of(rules, k);
             if (board::stands(rules.view().cards[static_cast<std::size_t>(first)].frame))
                 std::swap(first, second);
             click_card(s, first);
             click_card(s, second);
             if (rules.level().level != 7) continue;
             const std::string& name =
-                content.president_name(rules.round().pairs[static_cast<std::size_t>(k)].president);
+                tables.president_name(rules.round().pairs[static_cast<std::size_t>(k)].president);
             int right = -1;
             for (int b = 0; b < 3; ++b)
                 if (rules.view().name_buttons[static_cast<std::size_t>(b)].caption == name)
@@ -160,23 +143,13 @@ protected:
     }
 
     std::string history() const {
-        std::ifstream in(history_path(folder.string()), std::ios::binary);
+        std::ifstream in(history_path(folder.path()), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
-    fs::path folder;
-    test::FakeClock clock;
-    test::CountingRandom random;
-    test::RecordingSound sound;
-    test::ScriptedDialogs dialogs;
-    test::ManualScheduler scheduler;
-    Session session;
     board::BoardGame game;
-    ScreenFlow flow{scheduler};
-    ContentTables content;
-    Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
     int summary_opened = 0;
 };
 

@@ -11,7 +11,6 @@
 #include <fstream>
 
 #include "boards/shared/board_screen.h"
-#include "boards/three/content_fixture.h"
 #include "boards/three/three_board.h"
 #include "content/content_file.h"
 #include "core/context.h"
@@ -21,6 +20,7 @@
 #include "players/history.h"
 #include "support/fakes.h"
 #include "support/run_folder.h"
+#include "support/world.h"
 #include "ui/controls.h"
 #include "ui/rich_text_view.h"
 
@@ -29,24 +29,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The real content when the run folder holds it, generated content otherwise; either way in
-// a fresh folder that also receives the score history.
-fs::path prepare_folder(bool& real_content) {
-    const fs::path dir = test::fresh_folder("three_e2e");
-    real_content = test::copy_run_folder_content(dir);
-    if (!real_content) test::write_fixture_data(dir);
-    return dir;
+// The real content when the run folder holds it (true), generated content otherwise.
+bool provide_content(const test::TempFolder& folder) {
+    if (test::copy_run_folder_content(folder.dir())) return true;
+    folder.write(kContentFileName, test::content_file_text(test::president_content()));
+    test::write_essays(folder.path(), [](int p) { return test::clue_essay(p, 4); });
+    return false;
 }
 
-class ThreeBoardE2E : public ::testing::Test {
+class ThreeBoardE2E : public ::testing::Test, public test::World {
 protected:
+    ThreeBoardE2E() : test::World(test::Draws::varied) {}
     void SetUp() override {
-        folder = prepare_folder(real_content);
-        ContentLoad load = load_content_file(folder.string());
+        real_content = provide_content(folder);
+        ContentLoad load = load_content_file(folder.path());
         ASSERT_TRUE(load.ok) << load.error;
-        content = std::move(load.tables);
-        ctx.content = &content;
-        ctx.data_dir = folder.string();
+        tables = std::move(load.tables);
+        ctx.content = &tables;
+        ctx.data_dir = folder.path();
         session.player_name = "Scripted Player";
         session.sound_on = true;
         register_board_screen(ctx, three::description(), game, MenuBarKind::three_board);
@@ -58,7 +58,6 @@ protected:
     void TearDown() override {
         flow.end_program();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        fs::remove_all(folder);
     }
 
     // The open board window (a closed one may linger until its deferred deletion).
@@ -195,25 +194,15 @@ protected:
 
     std::vector<std::string> history() {
         std::vector<std::string> lines;
-        read_history_records(history_path(folder.string()), [&](const HistoryRecord& r) {
+        read_history_records(history_path(folder.path()), [&](const HistoryRecord& r) {
             lines.push_back(r.name + "," + r.date + "," + std::to_string(r.level) + "," +
                             std::to_string(r.subject) + "," + std::to_string(r.score));
         });
         return lines;
     }
 
-    fs::path folder;
     bool real_content = false;
-    ContentTables content;
-    Session session;
-    test::ManualScheduler scheduler;
     board::BoardGame game;
-    ScreenFlow flow{scheduler};
-    test::FakeClock clock;
-    test::CountingRandom random;
-    test::RecordingSound sound;
-    test::ScriptedDialogs dialogs;
-    Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
     int summaries = 0;
     int goodbyes = 0;
 };

@@ -11,7 +11,7 @@
 #include "players/game_record.h"
 #include "players/sign_in_rules.h"
 #include "scores/summary_view.h"
-#include "study/screen_fixture.h"
+#include "support/world.h"
 
 namespace gm {
 namespace {
@@ -21,8 +21,8 @@ int two_clues(int) {
 }
 
 TEST(HistoryLocation, EveryReaderAndTheWriterUseTheConfiguredFile) {
-    test::Harness h(test::content_tables(two_clues));
-    h.folder.write("presidents_numb.txt", test::content_text(two_clues));
+    test::World h(test::content_tables(test::record_content(two_clues)));
+    h.folder.write("presidents_numb.txt", test::content_file_text(test::record_content(two_clues)));
     for (const char* name : {screens::three_board, screens::six_board, screens::welcome})
         h.stand_in(name);
     test::TempFolder shared;
@@ -52,8 +52,8 @@ TEST(HistoryLocation, EveryReaderAndTheWriterUseTheConfiguredFile) {
 // A history that cannot be made is told once at start-up, the start goes on, and the end of
 // the game says "Score Not Saved" naming the folder of the file in use.
 TEST(HistoryLocation, UnwritableConfiguredFileIsToldAndTheGameGoesOn) {
-    test::Harness h(test::content_tables(two_clues));
-    h.folder.write("presidents_numb.txt", test::content_text(two_clues));
+    test::World h(test::content_tables(test::record_content(two_clues)));
+    h.folder.write("presidents_numb.txt", test::content_file_text(test::record_content(two_clues)));
     const std::string missing_folder = h.folder.file("not-mounted");
     h.ctx.history_file = missing_folder + "/class.txt";
 

@@ -21,24 +21,24 @@
 #include "scores/summary_screen.h"
 #include "support/fakes.h"
 #include "support/run_folder.h"
+#include "support/world.h"
 
 namespace gm {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Screenshots : public ::testing::Test {
+class Screenshots : public ::testing::Test, public test::World {
 protected:
+    Screenshots() : test::World(test::Draws::varied) {}
     void SetUp() override {
-        char pattern[] = "/tmp/gm_shots_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = pattern;
-        ASSERT_TRUE(test::copy_run_folder_content(folder)) << "the run folder holds no content";
-        ContentLoad load = load_content_file(folder.string());
+        ASSERT_TRUE(test::copy_run_folder_content(folder.dir()))
+            << "the run folder holds no content";
+        ContentLoad load = load_content_file(folder.path());
         ASSERT_TRUE(load.ok) << load.error;
-        content = std::move(load.tables);
-        ctx.content = &content;
-        ctx.data_dir = folder.string();
+        tables = std::move(load.tables);
+        ctx.content = &tables;
+        ctx.data_dir = folder.path();
         session.set_start_values();
         session.set_player_names("Abigail Fairweather");
         session.subject_choice = 0;
@@ -53,7 +53,6 @@ protected:
     void TearDown() override {
         flow.end_program();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        fs::remove_all(folder);
     }
 
     template <class S>
@@ -80,17 +79,7 @@ protected:
         }
     }
 
-    fs::path folder;
-    ContentTables content;
-    Session session;
-    test::FakeClock clock;
-    test::CountingRandom random;
-    test::RecordingSound sound;
-    test::ScriptedDialogs dialogs;
-    test::ManualScheduler scheduler;
     board::BoardGame game;
-    ScreenFlow flow{scheduler};
-    Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
     int others = 0;
 };
 

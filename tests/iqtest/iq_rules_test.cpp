@@ -12,7 +12,7 @@
 #include "content/content_tables.h"
 #include "core/cues.h"
 #include "players/history.h"
-#include "study/screen_fixture.h"
+#include "support/world.h"
 
 namespace gm {
 namespace {
@@ -24,9 +24,9 @@ int varied_count(int p) {
 
 class IqRulesTest : public ::testing::Test {
 protected:
-    IqRulesTest() : h(test::content_tables(varied_count)) {
+    IqRulesTest() : h(test::content_tables(test::record_content(varied_count))) {
         h.session.game_level = kIqTestLevel;
-        h.write_essays();
+        test::write_essays(h.folder.path(), test::record_essay);
     }
     IqTestState& state() { return iq_state; }
     IqTest make_test() {
@@ -35,7 +35,7 @@ protected:
     }
     // Scripts the next draw of random_pick(pool) to give d.
     void script_draw(int d, int era) { h.random.push_pick(d, iq_clue_pool_size(h.tables, era)); }
-    test::Harness h;
+    test::World h;
     IqTestState iq_state;
 };
 
@@ -51,7 +51,7 @@ TEST(IqRules, EraOfEachQuestion) {
 // Every clue line of the era is one draw: a record with three clue lines is the answer to
 // three draws out of the pool, one with one line to one.
 TEST(IqRules, DrawsCountThroughTheErasClueLines) {
-    const ContentTables tables = test::content_tables(varied_count);
+    const ContentTables tables = test::content_tables(test::record_content(varied_count));
     for (int era = 1; era <= 3; ++era) {
         std::map<int, std::vector<int>> clues_by_president;
         const int pool = iq_clue_pool_size(tables, era);
@@ -214,7 +214,7 @@ TEST_F(IqRulesTest, EssayMarksTheCluesSentence) {
     ASSERT_EQ(ref.president, 2);
     ASSERT_EQ(ref.clue, 2);  // paragraph 3, sentence 1: the caret starts past two paragraphs
     const int k = ref.clue;
-    const auto paragraphs = split_paragraphs(test::fixture_essay(ref.president));
+    const auto paragraphs = split_paragraphs(test::record_essay(ref.president));
     const IqEssay& essay = test.essay();
     ASSERT_TRUE(essay.ok);
     EXPECT_EQ(essay.text, whole_essay(paragraphs));
@@ -308,7 +308,8 @@ TEST(IqRules, OptionsAreSortedBySurnameThenWholeName) {
                 return "Given" + std::to_string(p) + " Middle" + std::to_string(p);
         }
     };
-    const ContentTables tables = test::content_tables([](int) { return 1; }, name);
+    const ContentTables tables =
+        test::content_tables(test::record_content([](int) { return 1; }, name));
     const std::vector<std::string> names = iq_option_names(tables);
     ASSERT_EQ(names.size(), 41u);
     EXPECT_EQ(names[0], "John Adams");
@@ -329,7 +330,7 @@ TEST(IqRules, OptionsAreSortedBySurnameThenWholeName) {
 
 // Without content (the file could not be read) a question still loads and says why.
 TEST(IqRules, NoContentGivesAQuestionThatSaysSo) {
-    test::Harness h{ContentTables{}};
+    test::World h{ContentTables{}};
     h.ctx.content = nullptr;
     IqTestState state;
     IqTest test(h.session, state, tables_or_empty(h.ctx.content), h.ctx.services(), h.ctx.files());

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "study/screen_fixture.h"
+#include "support/world.h"
 #include "ui/rich_text_view.h"
 
 namespace gm {
@@ -29,11 +29,12 @@ std::string reversed_name(int p) {
 
 class IqScreenTest : public ::testing::Test {
 protected:
-    IqScreenTest() : h(test::content_tables([](int) { return 2; }, reversed_name)) {
+    IqScreenTest()
+        : h(test::content_tables(test::record_content([](int) { return 2; }, reversed_name))) {
         register_iq_test_screen(h.ctx, iq_state);
         h.stand_in(screens::summary);
         h.stand_in(screens::goodbye);
-        h.write_essays();
+        test::write_essays(h.folder.path(), test::record_essay);
         h.session.game_level = -1;
         h.session.subject_choice = 3;
     }
@@ -50,7 +51,7 @@ protected:
         return s->findChild<QRadioButton*>(QString("presidents_optionbutton_%1").arg(i));
     }
     IqTestState iq_state;
-    test::Harness h;
+    test::World h;
 };
 
 TEST_F(IqScreenTest, OptionsStandSortedInColumnsOfTen) {

@@ -1,5 +1,5 @@
 #pragma once
-// A history file in a fresh folder of its own, removed afterwards.
+// A history file in a fresh temporary folder of its own.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,21 +12,16 @@
 
 #include "players/history.h"
 #include "support/fakes.h"
+#include "support/temp_folder.h"
 
 namespace gm::test {
 
 class TempHistory : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gm_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        path_ = history_path(dir_.string());
+        dir_ = folder_.dir();
+        path_ = history_path(folder_.path());
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     void write_file(const std::string& bytes) {
         std::ofstream out(path_, std::ios::binary | std::ios::trunc);
@@ -49,6 +44,7 @@ protected:
         return out;
     }
 
+    TempFolder folder_;
     std::filesystem::path dir_;
     std::string path_;
     FakeClock clock_;

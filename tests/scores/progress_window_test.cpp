@@ -17,7 +17,7 @@
 
 #include "players/history.h"
 #include "scores/summary_screen.h"
-#include "study/screen_fixture.h"
+#include "support/world.h"
 #include "ui/menu_bar.h"
 
 namespace gm {
@@ -65,7 +65,7 @@ protected:
         return found;
     }
 
-    test::Harness h;
+    test::World h;
 };
 
 TEST_F(ProgressWindowTest, SummaryButtonOpensChartsOfBothScales) {

@@ -17,7 +17,7 @@
 
 #include "core/cues.h"
 #include "players/history.h"
-#include "study/screen_fixture.h"
+#include "support/world.h"
 
 namespace gm {
 namespace {
@@ -69,7 +69,7 @@ protected:
         return l;
     }
 
-    test::Harness h;
+    test::World h;
 };
 
 TEST_F(SummaryScreenTest, AfterAGameShowsNumbersWithShadowsAndLeadsToTheNextLevel) {

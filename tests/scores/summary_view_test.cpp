@@ -7,7 +7,7 @@
 
 #include "core/session.h"
 #include "players/history.h"
-#include "study/screen_fixture.h"
+#include "support/world.h"
 
 namespace gm {
 namespace {
@@ -150,13 +150,14 @@ TEST(SummaryView, AnimationFirstTicksAtRanksZeroAndThree) {
 
 // When the history record could not be written, the game still counts on the summary.
 TEST(SummaryView, UnsavedGameIsAddedToTheScoresRead) {
-    test::Harness h{ContentTables{}};
+    test::World h{ContentTables{}};
     const std::string path = history_path(h.folder.path());
     h.session.game_level = 2;
     h.session.subject_choice = 1;
     h.session.last_game_score = 77;
     h.session.last_game_saved = false;
-    EXPECT_EQ(summary_scores(h.ctx.session, h.ctx.score_history()), std::vector<int>{77});  // no history at all
+    EXPECT_EQ(summary_scores(h.ctx.session, h.ctx.score_history()),
+              std::vector<int>{77});  // no history at all
 
     ASSERT_TRUE(append_history_record(path, h.clock, "Player One", 2, 1, 90).ok);
     ASSERT_TRUE(append_history_record(path, h.clock, "Player One", 3, 1, 60).ok);

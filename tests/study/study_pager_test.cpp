@@ -9,7 +9,7 @@
 
 #include "content/content_tables.h"
 #include "core/session.h"
-#include "study/screen_fixture.h"
+#include "support/world.h"
 
 namespace gm {
 namespace {
@@ -32,7 +32,7 @@ class StudyPagesTest : public ::testing::TestWithParam<SubjectPages> {};
 // brings page 1 back.
 TEST_P(StudyPagesTest, PagesThroughTheSubjectInContentOrder) {
     const SubjectPages& c = GetParam();
-    const ContentTables tables = test::content_tables([](int) { return 2; });
+    const ContentTables tables = test::content_tables(test::record_content([](int) { return 2; }));
     Session session;
     session.set_start_values();
     session.subject_choice = static_cast<std::int16_t>(c.subject);
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Subjects, StudyPagesTest,
                                            SubjectPages{3, range(25, 41)}));
 
 TEST(StudyPager, LoadSetsTheLongCaptionAndPuzzleKind) {
-    const ContentTables tables = test::content_tables([](int) { return 1; });
+    const ContentTables tables = test::content_tables(test::record_content([](int) { return 1; }));
     Session session;
     session.set_start_values();
     session.puzzle_kind = 3;
@@ -98,7 +98,7 @@ TEST(StudyPager, PlayFirstGameLevelStartsLevelOneAtItsFirstRound) {
 // A page number left over from a longer subject (17 pages of era 3, then era 1 with 12)
 // must not show a page without a president: the subject starts over.
 TEST(StudyPager, PageNumberPastTheSubjectStartsOver) {
-    const ContentTables tables = test::content_tables([](int) { return 1; });
+    const ContentTables tables = test::content_tables(test::record_content([](int) { return 1; }));
     Session session;
     session.set_start_values();
     session.subject_choice = 1;

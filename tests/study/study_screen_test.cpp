@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 #include "content/content_tables.h"
-#include "study/screen_fixture.h"
+#include "support/world.h"
 #include "ui/controls.h"
 #include "ui/rich_text_view.h"
 
@@ -38,19 +38,19 @@ QString plain(const std::string& crlf_text) {
 
 class StudyScreenTest : public ::testing::Test {
 protected:
-    StudyScreenTest() : h(test::content_tables([](int) { return 2; })) {
+    StudyScreenTest() : h(test::content_tables(test::record_content([](int) { return 2; }))) {
         register_study_screen(h.ctx);
         h.stand_in(screens::three_board);
         h.stand_in(screens::goodbye);
         h.session.game_level = 0;
         h.session.round_number = 0;
-        h.write_essays();
+        test::write_essays(h.folder.path(), test::record_essay);
     }
     ~StudyScreenTest() override {
         h.flow.end_program();
         flush_deletes();
     }
-    test::Harness h;
+    test::World h;
 };
 
 TEST_F(StudyScreenTest, PageShowsNameRawEssayAndPortraitFallbacks) {
@@ -67,7 +67,7 @@ TEST_F(StudyScreenTest, PageShowsNameRawEssayAndPortraitFallbacks) {
 
     // The essay exactly as stored, line breaks included, nothing bold, caret at the start.
     auto* essay = screen->findChild<RichTextView*>("essay_box");
-    EXPECT_EQ(essay->toPlainText(), plain(test::fixture_essay(13)));
+    EXPECT_EQ(essay->toPlainText(), plain(test::record_essay(13)));
     EXPECT_TRUE(essay->bold_spans().empty());
     EXPECT_EQ(essay->textCursor().position(), 0);
 

@@ -1,23 +1,31 @@
 #pragma once
-// Helpers for tests that play through real screens: a stand-in for a screen the test does
-// not build, and a copy of the assembled run folder's content into a test's own folder.
+// The folders CTest names for the tests: the run folder the build assembles and the repo's
+// data folder; and a copy of the run folder's content into a test's own folder.
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
-
-#include "core/screen_flow.h"
+#include <vector>
 
 namespace gm::test {
 
-// Stands in for a screen the test does not build: counts its openings.
-class CountingStandIn final : public ScreenHandle {
-public:
-    explicit CountingStandIn(int& opened) { ++opened; }
-    void display() override {}
-    void bring_to_front() override {}
-    void destroy() override {}
-};
+inline std::filesystem::path env_folder(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::filesystem::path(v) : std::filesystem::path();
+}
+inline std::filesystem::path run_dir() {
+    return env_folder("GAVELMOOR_RUN_DIR");
+}
+inline std::filesystem::path data_dir() {
+    return env_folder("GAVELMOOR_DATA_DIR");
+}
+
+inline std::vector<unsigned char> read_bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // Copies the content file, essays and pictures of the run folder (GAVELMOOR_RUN_DIR) into
 // `dir`, leaving any score history behind. False, with nothing copied, when the run folder

@@ -9,15 +9,15 @@
 #include <set>
 #include <vector>
 
-#include "boards/six/six_fixture.h"
 #include "core/session.h"
+#include "support/content_writer.h"
 #include "support/fakes.h"
 
 namespace gm::six {
 namespace {
 
 TEST(SixDeal, AnEraUsedUpInTheMiddleOfARoundIsCompletedFromTheNextEra) {
-    const ContentTables content = test::six_fixture_content();
+    const ContentTables content = test::content_tables(test::named_content());
     Session session;
     board::EraProgress state;
     state.reset();
@@ -45,7 +45,7 @@ TEST(SixDeal, AnEraUsedUpInTheMiddleOfARoundIsCompletedFromTheNextEra) {
 
 TEST(SixDeal, AStuckGeneratorStillDealsAWholeGameOfDifferentPresidents) {
     // A generator that always gives the same number would make every "draw again" endless.
-    const ContentTables content = test::six_fixture_content();
+    const ContentTables content = test::content_tables(test::named_content());
     Session session;
     board::EraProgress state;
     state.reset();

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 
-#include "boards/six/six_harness.h"
+#include "boards/six/six_board.h"
+#include "boards/six/six_config.h"
 #include "content/content_tables.h"
 #include "core/cues.h"
+#include "support/board_harness.h"
 
 namespace gm::six {
 namespace {
@@ -33,8 +35,8 @@ TEST(SixPlay, AFaultlessRoundScoresSixteenAPairAndBanksTheTimeBonusWithTheSixth)
     };
     for (Case c : {Case{4, 35}, Case{5, 35}, Case{7, 26}}) {
         SCOPED_TRACE(c.level);
-        test::SixHarness h(c.level, 0);
-        h.game().scores.total_game_score = 50;  // from earlier rounds
+        test::BoardHarness h(test::six_setup(c.level, 0));
+        h.game.scores.total_game_score = 50;  // from earlier rounds
         board::RoundEngine& b = h.next_round();
         h.clock.advance(10.0f);
         b.timer2_tick();
@@ -63,7 +65,7 @@ TEST(SixPlay, AFaultlessRoundScoresSixteenAPairAndBanksTheTimeBonusWithTheSixth)
 TEST(SixPlay, WrongAttemptsCostSixteenAndForfeitTheTimeBonus) {
     for (int level : {4, 7}) {
         SCOPED_TRACE(level);
-        test::SixHarness h(level, 0);
+        test::BoardHarness h(test::six_setup(level, 0));
         board::RoundEngine& b = h.next_round();
         b.timer2_tick();
         h.play_wrong_pair();
@@ -73,7 +75,7 @@ TEST(SixPlay, WrongAttemptsCostSixteenAndForfeitTheTimeBonus) {
         EXPECT_EQ(b.view().status.time_bonus_label.caption, "Time Bonus 0");
         h.play_wrong_pair(1);
         EXPECT_EQ(b.view().status.score_label.caption, "Score -32") << "scores go below zero";
-        h.play_round();
+        h.play_pairs();
         EXPECT_EQ(b.view().status.score_label.caption, "Score 64")
             << "6 x 16 - 2 x 16, no extra for the sixth";
         EXPECT_EQ(b.view().status.total_label.caption, "Total Score 64");
@@ -94,7 +96,7 @@ TEST(SixPlay, TimeBonusByLevelAndElapsedTime) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " at " + std::to_string(c.elapsed));
-        test::SixHarness h(c.level, 0);
+        test::BoardHarness h(test::six_setup(c.level, 0));
         board::RoundEngine& b = h.next_round();
         h.clock.advance(c.elapsed);
         b.timer2_tick();
@@ -104,7 +106,7 @@ TEST(SixPlay, TimeBonusByLevelAndElapsedTime) {
 }
 
 TEST(SixPlay, LevelsFourAndFiveLetOnlyTheOtherKindCompleteAPick) {
-    test::SixHarness h(5, 0);
+    test::BoardHarness h(test::six_setup(5, 0));
     board::RoundEngine& b = h.next_round();
     const int clue = test::clue_card_of(b, 2);
     b.click_card(clue);
@@ -123,7 +125,7 @@ TEST(SixPlay, LevelsFourAndFiveLetOnlyTheOtherKindCompleteAPick) {
     EXPECT_EQ(card(b, test::picture_card_of(b, 1)).frame, board::idle_frame());
     b.click_card(test::clue_card_of(b, 4));
     // The matched pair shows name and portrait on both cards, framed blue, not clickable.
-    const std::string& name = h.content.president_name(b.round().pairs[4].president);
+    const std::string& name = h.tables.president_name(b.round().pairs[4].president);
     for (int i : {picture, test::clue_card_of(b, 4)}) {
         EXPECT_EQ(card(b, i).text, name);
         EXPECT_EQ(card(b, i).picture, b.round().pairs[4].president);
@@ -138,7 +140,7 @@ TEST(SixPlay, LevelsFourAndFiveLetOnlyTheOtherKindCompleteAPick) {
 }
 
 TEST(SixPlay, AWrongPairTurnsRedAndItsCardsDoNotPick) {
-    test::SixHarness h(4, 0);
+    test::BoardHarness h(test::six_setup(4, 0));
     board::RoundEngine& b = h.next_round();
     const int a = test::picture_card_of(b, 0);
     const int c = test::clue_card_of(b, 1);
@@ -148,7 +150,7 @@ TEST(SixPlay, AWrongPairTurnsRedAndItsCardsDoNotPick) {
     EXPECT_EQ(card(b, c).frame, board::wrong_frame(kPickStyle));
     b.click_card(c);  // a red card: no pick, but it still restricts the clickable cards
     EXPECT_EQ(card(b, c).frame, board::wrong_frame(kPickStyle));
-    EXPECT_EQ(h.game().pick_count, 0);
+    EXPECT_EQ(h.game.pick_count, 0);
     EXPECT_FALSE(card(b, test::clue_card_of(b, 3)).clickable);
     // The next pick turns the red pair thin and black, its line still drawn.
     b.click_card(test::picture_card_of(b, 2));
@@ -157,9 +159,9 @@ TEST(SixPlay, AWrongPairTurnsRedAndItsCardsDoNotPick) {
 }
 
 TEST(SixPlay, TwoCardsWithTheSameTextButDifferentPresidentsNeverMatch) {
-    test::SixHarness h(7, 0);
+    test::BoardHarness h(test::six_setup(7, 0));
     for (int p = 1; p <= 41; ++p)
-        for (auto& line : h.content.records[static_cast<std::size_t>(p)].lines)
+        for (auto& line : h.tables.records[static_cast<std::size_t>(p)].lines)
             line.text = "Same words.";
     board::RoundEngine& b = h.next_round();
     b.click_card(test::picture_card_of(b, 0));
@@ -169,7 +171,7 @@ TEST(SixPlay, TwoCardsWithTheSameTextButDifferentPresidentsNeverMatch) {
 }
 
 TEST(SixPlay, LevelSevenOffersTheNamesOfTheMatchedPresidentsGroup) {
-    test::SixHarness h(7, 0);
+    test::BoardHarness h(test::six_setup(7, 0));
     board::RoundEngine& b = h.next_round();
     for (int k : {4, 1}) {
         SCOPED_TRACE(k);
@@ -183,7 +185,7 @@ TEST(SixPlay, LevelSevenOffersTheNamesOfTheMatchedPresidentsGroup) {
             const board::Button& button = b.view().name_buttons[static_cast<std::size_t>(n)];
             EXPECT_TRUE(button.visible);
             EXPECT_EQ(button.caption,
-                      h.content.president_name(
+                      h.tables.president_name(
                           b.round().pairs[static_cast<std::size_t>(first + n)].president));
             EXPECT_EQ(button.left, f.left + 8);
             EXPECT_EQ(button.top, f.top + f.height - tops[n]);
@@ -205,7 +207,7 @@ TEST(SixPlay, LevelSevenOffersTheNamesOfTheMatchedPresidentsGroup) {
             EXPECT_TRUE(button.enabled);
         }
         const std::string& name =
-            h.content.president_name(b.round().pairs[static_cast<std::size_t>(k)].president);
+            h.tables.president_name(b.round().pairs[static_cast<std::size_t>(k)].president);
         for (int i : {test::clue_card_of(b, k), test::picture_card_of(b, k)}) {
             EXPECT_TRUE(card(b, i).picture_visible);
             EXPECT_EQ(card(b, i).picture, b.round().pairs[static_cast<std::size_t>(k)].president);
@@ -221,7 +223,7 @@ TEST(SixPlay, LevelSevenOffersTheNamesOfTheMatchedPresidentsGroup) {
 }
 
 TEST(SixPlay, LevelSevenClickOnTheNamedPairDoesNothingAndTheNextPickRemovesIt) {
-    test::SixHarness h(7, 0);
+    test::BoardHarness h(test::six_setup(7, 0));
     board::RoundEngine& b = h.next_round();
     h.play_pair(0);
     const int a = test::picture_card_of(b, 0);

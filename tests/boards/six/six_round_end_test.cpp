@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "boards/six/six_harness.h"
+#include "boards/six/six_board.h"
+#include "boards/six/six_config.h"
 #include "content/content_tables.h"
 #include "core/cues.h"
+#include "support/board_harness.h"
 
 namespace gm::six {
 namespace {
@@ -24,7 +26,7 @@ bool played(const test::RecordingSound& s, const std::string& cue) {
 
 TEST(SixRoundEnd, EvaluatedPairsLeaveAfterTwentyTicksAndNamedPairsAfterTen) {
     {
-        test::SixHarness h(4, 0);
+        test::BoardHarness h(test::six_setup(4, 0));
         board::RoundEngine& b = h.next_round();
         h.play_wrong_pair();
         h.tick1(19);
@@ -41,7 +43,7 @@ TEST(SixRoundEnd, EvaluatedPairsLeaveAfterTwentyTicksAndNamedPairsAfterTen) {
         EXPECT_FALSE(card(b, test::picture_card_of(b, 2)).picture_visible);
     }
     {
-        test::SixHarness h(7, 0);
+        test::BoardHarness h(test::six_setup(7, 0));
         board::RoundEngine& b = h.next_round();
         h.play_pair(3);
         h.tick1(9);
@@ -62,9 +64,9 @@ TEST(SixRoundEnd, EvaluatedPairsLeaveAfterTwentyTicksAndNamedPairsAfterTen) {
 TEST(SixRoundEnd, AFaultlessRoundShowsTheBannerWithApplauseThenTheQuestion) {
     for (int level : {5, 7}) {
         SCOPED_TRACE(level);
-        test::SixHarness h(level, 0);
+        test::BoardHarness h(test::six_setup(level, 0));
         board::RoundEngine& b = h.next_round();
-        h.play_round();
+        h.play_pairs();
         const int ticks = h.tick1_until([&] { return b.view().hundred_percent.visible; });
         // Level 7 first clears the named pair (10 ticks); the pause starts in that same tick.
         EXPECT_EQ(ticks, level == 7 ? 19 : 10);
@@ -77,33 +79,32 @@ TEST(SixRoundEnd, AFaultlessRoundShowsTheBannerWithApplauseThenTheQuestion) {
 }
 
 TEST(SixRoundEnd, AFaultedRoundGoesStraightToTheQuestion) {
-    test::SixHarness h(4, 0);
+    test::BoardHarness h(test::six_setup(4, 0));
     board::RoundEngine& b = h.next_round();
-    h.play_round(1);
+    h.play_pairs(1);
     EXPECT_EQ(h.tick1_until([&] { return b.view().bonus.showing_question(); }), 10);
     EXPECT_FALSE(b.view().hundred_percent.visible);
     EXPECT_FALSE(played(h.sound, cues::applause));
 }
 
 TEST(SixRoundEnd, TheBonusQuestionOffersPairsOneToThreeAndScoresARightAnswer) {
-    test::SixHarness h(4, 0);
+    test::BoardHarness h(test::six_setup(4, 0));
     board::RoundEngine& b = h.next_round();
-    h.play_round(1);
+    h.play_pairs(1);
     h.tick1_until([&] { return b.view().bonus.showing_question(); });
     for (int j = 0; j < 3; ++j) {
         const board::Card& c = card(b, 4 + j);
         EXPECT_EQ(c.text,
-                  h.content.president_name(b.round().pairs[static_cast<std::size_t>(j)].president));
+                  h.tables.president_name(b.round().pairs[static_cast<std::size_t>(j)].president));
         EXPECT_TRUE(c.clickable && c.picture_visible && c.text_visible);
     }
     const int zany = b.round().zany_president;
     const std::string& q = b.view().bonus.question;
-    EXPECT_TRUE(q == h.content.zany_question(1, zany) || q == h.content.zany_question(2, zany))
-        << q;
+    EXPECT_TRUE(q == h.tables.zany_question(1, zany) || q == h.tables.zany_question(2, zany)) << q;
     EXPECT_TRUE(b.view().bonus.question_visible);
     EXPECT_FALSE(b.view().bonus.answer_visible);
     b.click_card(h.answer_card_of_zany());
-    EXPECT_EQ(card(b, 4).text, h.content.president_name(zany));
+    EXPECT_EQ(card(b, 4).text, h.tables.president_name(zany));
     EXPECT_EQ(card(b, 4).picture, zany);
     EXPECT_FALSE(card(b, 5).text_visible || card(b, 6).text_visible);
     EXPECT_TRUE(b.view().bonus.circle.visible);
@@ -118,13 +119,13 @@ TEST(SixRoundEnd, TheBonusQuestionOffersPairsOneToThreeAndScoresARightAnswer) {
 }
 
 TEST(SixRoundEnd, AWrongAnswerMarksBothCardsCostsNothingAndRoundTwoShowsTheAverage) {
-    test::SixHarness h(5, 0);
+    test::BoardHarness h(test::six_setup(5, 0));
     h.next_round();
     h.play_to_review(0, true);
     ASSERT_EQ(h.board().click_play_again(), board::PlayAgain::next_round);
     board::RoundEngine& b = h.next_round();
-    const int total_before = h.game().scores.total_game_score;
-    h.play_round(1);
+    const int total_before = h.game.scores.total_game_score;
+    h.play_pairs(1);
     h.tick1_until([&] { return b.view().bonus.showing_question(); });
     h.sound.clear();
     const int right = h.answer_card_of_zany();
@@ -137,15 +138,15 @@ TEST(SixRoundEnd, AWrongAnswerMarksBothCardsCostsNothingAndRoundTwoShowsTheAvera
     EXPECT_FALSE(card(b, third).text_visible);
     EXPECT_TRUE(card(b, wrong).text_visible && card(b, right).text_visible);
     for (int i = 4; i <= 6; ++i) EXPECT_FALSE(card(b, i).clickable);
-    EXPECT_EQ(h.game().scores.total_game_score, total_before + 80);
+    EXPECT_EQ(h.game.scores.total_game_score, total_before + 80);
     EXPECT_TRUE(played(h.sound, cues::error));
-    const int average = board::average_score(h.game().scores.total_game_score, 2);
+    const int average = board::average_score(h.game.scores.total_game_score, 2);
     EXPECT_EQ(b.view().status.average_label.caption, "Average Score " + std::to_string(average));
     EXPECT_TRUE(b.view().status.average_label.visible);
 }
 
 TEST(SixRoundEnd, TheReviewShowsEachPairsClueCardWithAnEssayButton) {
-    test::SixHarness h(4, 0);
+    test::BoardHarness h(test::six_setup(4, 0));
     board::RoundEngine& b = h.next_round();
     h.play_to_review(1, false);
     const board::BoardView& v = b.view();
@@ -159,12 +160,12 @@ TEST(SixRoundEnd, TheReviewShowsEachPairsClueCardWithAnEssayButton) {
         const double left = r < 3 ? 63 : 415;
         const double top = 40 + 150 * (r % 3);
         EXPECT_EQ(box.frame_rect, (board::Rect{left, top, 312, 135}));
-        EXPECT_EQ(box.text, h.content.president_name(pair.president));
+        EXPECT_EQ(box.text, h.tables.president_name(pair.president));
         EXPECT_EQ(box.picture, pair.president);
         EXPECT_TRUE(box.picture_visible);
         EXPECT_EQ(box.picture_left, left + 20);
         EXPECT_EQ(box.picture_top, top + 20);
-        EXPECT_EQ(card(b, r + 6).text, h.content.clue_text(pair.clue_number, pair.president));
+        EXPECT_EQ(card(b, r + 6).text, h.tables.clue_text(pair.clue_number, pair.president));
         EXPECT_TRUE(card(b, r + 6).text_visible);
         const board::Button& essay = v.essay_buttons[static_cast<std::size_t>(r)];
         EXPECT_TRUE(essay.visible);
@@ -180,7 +181,7 @@ std::string sentence(int p, int paragraph, int s) {
 }
 
 TEST(SixRoundEnd, TheEssayOpensAtTheCluesParagraphWithItsSentenceBold) {
-    test::SixHarness h(4, 0);
+    test::BoardHarness h(test::six_setup(4, 0));
     board::RoundEngine& b = h.next_round();
     h.play_to_review();
     for (int r : {0, 5}) {
@@ -207,7 +208,7 @@ TEST(SixRoundEnd, TheEssayOpensAtTheCluesParagraphWithItsSentenceBold) {
 }
 
 TEST(SixRoundEnd, LevelSevenEssaysOpenAtTheStartWithNothingBoldAndAMissingEssayIsNamed) {
-    test::SixHarness h(7, 0);
+    test::BoardHarness h(test::six_setup(7, 0));
     board::RoundEngine& b = h.next_round();
     h.play_to_review();
     const int p = b.round().pairs[2].president;
@@ -216,7 +217,7 @@ TEST(SixRoundEnd, LevelSevenEssaysOpenAtTheStartWithNothingBoldAndAMissingEssayI
     EXPECT_EQ(b.view().essay_boxes[0].view.bold.length, 0);
 
     const int q = b.round().pairs[3].president;
-    std::filesystem::remove(h.folder / ("presidents_" + std::to_string(q) + ".txt"));
+    std::filesystem::remove(h.folder.dir() / ("presidents_" + std::to_string(q) + ".txt"));
     b.click_essay(3);
     EXPECT_FALSE(b.view().essay_boxes[0].view.found);
     EXPECT_NE(b.view().essay_boxes[0].view.text.find("presidents_" + std::to_string(q) + ".txt"),
@@ -225,7 +226,7 @@ TEST(SixRoundEnd, LevelSevenEssaysOpenAtTheStartWithNothingBoldAndAMissingEssayI
 }
 
 TEST(SixRoundEnd, TheLastRoundShowsGameOverThenRecordsTheGameOnce) {
-    test::SixHarness h(7, 1);
+    test::BoardHarness h(test::six_setup(7, 1));
     h.next_round();
     h.play_to_review(0, true);
     ASSERT_EQ(h.board().click_play_again(), board::PlayAgain::next_round);
@@ -233,7 +234,7 @@ TEST(SixRoundEnd, TheLastRoundShowsGameOverThenRecordsTheGameOnce) {
 
     board::RoundEngine& b = h.next_round();
     b.timer2_tick();
-    h.play_round(1);
+    h.play_pairs(1);
     h.tick1_until([&] { return b.view().bonus.showing_question(); });
     b.click_card(h.answer_card_of_zany());
     h.tick1(30);  // the reward text grows and goes
@@ -247,14 +248,14 @@ TEST(SixRoundEnd, TheLastRoundShowsGameOverThenRecordsTheGameOnce) {
     EXPECT_TRUE(b.view().play_again.visible);
     EXPECT_EQ(b.view().play_again.caption, "Show Scores Summary");
 
-    const int total = h.game().scores.total_game_score;
+    const int total = h.game.scores.total_game_score;
     ASSERT_EQ(b.click_play_again(), board::PlayAgain::end_of_game);
     const int score = board::average_score(total, 2);
     EXPECT_EQ(h.history(), "\"Test Player\",\"04-12-2000\",7,1," + std::to_string(score) + "\r\n");
     EXPECT_EQ(h.session.last_game_score, score);
     EXPECT_EQ(h.session.round_number, 0);
-    EXPECT_EQ(h.game().scores.total_game_score, 0);
-    EXPECT_FALSE(h.game().deal.progress.last_round);
+    EXPECT_EQ(h.game.scores.total_game_score, 0);
+    EXPECT_FALSE(h.game.deal.progress.last_round);
     EXPECT_EQ(std::count(h.session.president_used.begin(), h.session.president_used.end(), 1), 0);
 
     // The next game starts over at round 1.
@@ -272,14 +273,14 @@ TEST(SixRoundEnd, TheRecordedScoreIsTheTotalOverTheRoundsRoundedHalfToEven) {
     for (Case c :
          {Case{455, 7, 65}, Case{9, 2, 4}, Case{11, 2, 6}, Case{-9, 2, -4}, Case{-100, 3, -33}}) {
         SCOPED_TRACE(c.total);
-        test::SixHarness h(4, 2);
+        test::BoardHarness h(test::six_setup(4, 2));
         h.next_round();
         h.play_to_review();
         h.board().click_play_again();
         h.next_round();
         h.play_to_review();
         ASSERT_EQ(h.board().view().play_again.caption, "Show Scores Summary");
-        h.game().scores.total_game_score = c.total;
+        h.game.scores.total_game_score = c.total;
         h.session.round_number = static_cast<std::int16_t>(c.rounds);
         ASSERT_EQ(h.board().click_play_again(), board::PlayAgain::end_of_game);
         EXPECT_EQ(h.history(),

@@ -8,7 +8,8 @@
 
 #include "boards/shared/board_screen.h"
 #include "boards/six/six_board.h"
-#include "boards/six/six_harness.h"
+#include "boards/six/six_config.h"
+#include "support/board_harness.h"
 
 namespace gm::six {
 namespace {
@@ -16,8 +17,8 @@ namespace {
 class SixScreenTest : public ::testing::Test {
 protected:
     board::BoardScreen* open(int level) {
-        h = std::make_unique<test::SixHarness>(level, 0, "screen");
-        register_board_screen(h->ctx, six::description(), h->game(), MenuBarKind::six_board);
+        h = std::make_unique<test::BoardHarness>(test::six_setup(level, 0));
+        register_board_screen(h->ctx, six::description(), h->game, MenuBarKind::six_board);
         EXPECT_TRUE(h->flow.open(screens::six_board));
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == screens::six_board && w->isVisible())
@@ -28,7 +29,7 @@ protected:
         if (h) h->flow.end_program();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    std::unique_ptr<test::SixHarness> h;
+    std::unique_ptr<test::BoardHarness> h;
 };
 
 TEST_F(SixScreenTest, AMissingPortraitShowsTheNeutralStandInNeverTheName) {
@@ -85,8 +86,8 @@ TEST_F(SixScreenTest, ALevelChosenInTheMenuAbandonsTheGameAndItsTotal) {
     board::BoardScreen* s = open(4);
     ASSERT_NE(s, nullptr);
     h->use(s->rules());
-    h->play_round(1);
-    ASSERT_NE(h->game().scores.total_game_score, 0);
+    h->play_pairs(1);
+    ASSERT_NE(h->game.scores.total_game_score, 0);
     QAction* level_five = s->findChild<QAction*>("level_menu_6");
     ASSERT_NE(level_five, nullptr);
     level_five->trigger();  // entry 6 is level 5
@@ -97,7 +98,7 @@ TEST_F(SixScreenTest, ALevelChosenInTheMenuAbandonsTheGameAndItsTotal) {
             next = qobject_cast<board::BoardScreen*>(w);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->rules().level().level, 5);
-    EXPECT_EQ(h->game().scores.total_game_score, 0);
+    EXPECT_EQ(h->game.scores.total_game_score, 0);
     EXPECT_EQ(next->status_label(1)->text().toStdString(), "Round 1 of 7");
     EXPECT_EQ(next->status_label(5)->text().toStdString(), "Total Score 0");
     EXPECT_TRUE(h->history().empty()) << "an abandoned game writes nothing";

@@ -6,8 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "boards/six/six_harness.h"
+#include "boards/six/six_board.h"
+#include "boards/six/six_config.h"
 #include "content/content_tables.h"
+#include "support/board_harness.h"
 
 namespace gm::six {
 namespace {
@@ -20,7 +22,7 @@ struct DealtGame {
 };
 
 // Deals rounds through the board's set-up until one is marked last.
-DealtGame deal_game(test::SixHarness& h) {
+DealtGame deal_game(test::BoardHarness& h) {
     DealtGame game;
     for (int r = 0; r < 12; ++r) {
         board::RoundEngine& board = h.next_round();
@@ -54,7 +56,7 @@ void expect_six_different(const std::vector<Round>& rounds) {
 TEST(SixSetup, AllPresidentsDealsEachEraInTurnAndRoundSevenIsTheLast) {
     for (int game = 0; game < 8; ++game) {
         SCOPED_TRACE(game);
-        test::SixHarness h(4, 0);
+        test::BoardHarness h(test::six_setup(4, 0));
         h.clock.advance(static_cast<float>(game) * 13.0f);
         const DealtGame dealt = deal_game(h);
         ASSERT_EQ(dealt.rounds.size(), 7u);
@@ -78,7 +80,7 @@ TEST(SixSetup, EachSubjectEndsWhenItsPresidentsAreUsedUp) {
     for (int subject : {1, 2, 3}) {
         for (int game = 0; game < 6; ++game) {
             SCOPED_TRACE(subject * 100 + game);
-            test::SixHarness h(5, subject);
+            test::BoardHarness h(test::six_setup(5, subject));
             h.clock.advance(static_cast<float>(game) * 31.0f);
             const DealtGame dealt = deal_game(h);
             expect_six_different(dealt.rounds);
@@ -103,7 +105,7 @@ TEST(SixSetup, EachSubjectEndsWhenItsPresidentsAreUsedUp) {
 TEST(SixSetup, CardsOfEachLevel) {
     for (int level : {4, 5, 7}) {
         SCOPED_TRACE(level);
-        test::SixHarness h(level, 0);
+        test::BoardHarness h(test::six_setup(level, 0));
         board::RoundEngine& board = h.next_round();
         for (int k = 0; k < kPairs; ++k) {
             const auto& pair = board.round().pairs[static_cast<std::size_t>(k)];
@@ -113,7 +115,7 @@ TEST(SixSetup, CardsOfEachLevel) {
                 board.view().cards[static_cast<std::size_t>(test::clue_card_of(board, k))];
             const board::Rect slot_a = frame_rect_of_slot(pair.picture_slot);
             const board::Rect slot_b = frame_rect_of_slot(pair.clue_slot);
-            EXPECT_EQ(b.text, h.content.clue_text(pair.clue_number, pair.president));
+            EXPECT_EQ(b.text, h.tables.clue_text(pair.clue_number, pair.president));
             EXPECT_EQ(b.font, board::fonts::clue(10));
             EXPECT_EQ(b.align, board::Align::left);
             EXPECT_EQ(b.text_rect, (board::Rect{slot_b.left + 10, slot_b.top + 8, 136, 124}));
@@ -123,14 +125,14 @@ TEST(SixSetup, CardsOfEachLevel) {
                 EXPECT_FALSE(a.picture_visible);
                 EXPECT_FALSE(a.picture_card);
                 EXPECT_NE(pair.second_clue_number, pair.clue_number);
-                EXPECT_EQ(a.text, h.content.clue_text(pair.second_clue_number, pair.president));
+                EXPECT_EQ(a.text, h.tables.clue_text(pair.second_clue_number, pair.president));
                 EXPECT_EQ(a.font, board::fonts::clue(10));
                 EXPECT_EQ(a.text_rect, (board::Rect{slot_a.left + 10, slot_a.top + 8, 136, 124}));
             } else {
                 EXPECT_TRUE(a.picture_visible);
                 EXPECT_EQ(a.picture, pair.president);
                 EXPECT_TRUE(a.picture_card);
-                EXPECT_EQ(a.text, level == 4 ? h.content.president_name(pair.president) : "");
+                EXPECT_EQ(a.text, level == 4 ? h.tables.president_name(pair.president) : "");
                 EXPECT_EQ(a.font, board::fonts::name(10));
                 EXPECT_EQ(a.align, board::Align::center);
                 EXPECT_EQ(a.picture_left, slot_a.left + 35);
@@ -145,7 +147,7 @@ TEST(SixSetup, CardsOfEachLevel) {
 }
 
 TEST(SixSetup, StatusBarInstructionAndAverageOverTheRounds) {
-    test::SixHarness h(7, 0);
+    test::BoardHarness h(test::six_setup(7, 0));
     for (int round = 1; round <= 3; ++round) {
         board::RoundEngine& board = h.next_round();
         const board::BoardView& v = board.view();
@@ -161,7 +163,7 @@ TEST(SixSetup, StatusBarInstructionAndAverageOverTheRounds) {
 }
 
 TEST(SixSetup, TheBonusQuestionConcernsPairOneTwoOrThree) {
-    test::SixHarness h(4, 3);
+    test::BoardHarness h(test::six_setup(4, 3));
     std::set<int> asked_pairs;
     for (int round = 0; round < 30; ++round) {
         if (round % 3 == 0) h.session.round_number = 0;  // a new game every three rounds

@@ -12,9 +12,9 @@
 #include "boards/shared/score_texts.h"
 #include "boards/shared/tick_counter.h"
 #include "boards/shared/time_bonus.h"
-#include "boards/three/content_fixture.h"
 #include "core/numbers.h"
 #include "support/fakes.h"
+#include "support/world.h"
 
 namespace gm::board {
 namespace {
@@ -160,7 +160,7 @@ TEST(ClueDraws, TwoDifferentCluesAndNoHangOnShortRecords) {
 }
 
 TEST(SubjectDeal, CoversTheSubjectAndMarksTheLastRound) {
-    const ContentTables content = test::fixture_tables();
+    const ContentTables content = test::content_tables(test::president_content());
     struct Case {
         int subject;
         int pairs;
@@ -195,7 +195,7 @@ TEST(SubjectDeal, CoversTheSubjectAndMarksTheLastRound) {
 }
 
 TEST(SubjectDeal, StuckGeneratorStillDealsDifferentPresidents) {
-    const ContentTables content = test::fixture_tables();
+    const ContentTables content = test::content_tables(test::president_content());
     test::ScriptedRandom stuck;  // random_pick always 1: never a president of era 3
     UsedFlags used{};
     DealProgress progress;
@@ -207,7 +207,7 @@ TEST(SubjectDeal, StuckGeneratorStillDealsDifferentPresidents) {
 }
 
 TEST(EraMember, CountsMembersInRecordOrder) {
-    const ContentTables content = test::fixture_tables();
+    const ContentTables content = test::content_tables(test::president_content());
     EXPECT_EQ(era_member(content, 1, 1), 1);
     EXPECT_EQ(era_member(content, 2, 12), 24);
     EXPECT_EQ(era_member(content, 3, 17), 41);
@@ -216,7 +216,7 @@ TEST(EraMember, CountsMembersInRecordOrder) {
 
 class BonusQuestionTest : public ::testing::Test {
 protected:
-    ContentTables content = test::fixture_tables();
+    ContentTables content = test::content_tables(test::president_content());
     std::vector<Card> cards = std::vector<Card>(3);
     BonusQuestion q{40};
     const int presidents[3] = {7, 3, 11};
@@ -298,9 +298,9 @@ TEST(Reward, GrowsThenHoldsTwentyTicks) {
 }
 
 TEST(EssayView, ExcerptFromTheCluesParagraphWithItsSentenceBold) {
-    const auto dir = test::fresh_folder("essay_view");
-    test::write_file(dir / "presidents_5.txt", test::fixture_essay(5, 3));
-    const EssayView v = essay_excerpt_view(dir.string(), 5, 2, 2);
+    const test::TempFolder dir;
+    dir.write("presidents_5.txt", test::clue_essay(5, 3));
+    const EssayView v = essay_excerpt_view(dir.path(), 5, 2, 2);
     ASSERT_TRUE(v.found);
     EXPECT_EQ(v.text.rfind("Paragraph 2 of essay 5", 0), 0u);
     EXPECT_NE(v.text.find("Paragraph 3"), std::string::npos);
@@ -310,17 +310,16 @@ TEST(EssayView, ExcerptFromTheCluesParagraphWithItsSentenceBold) {
               " The fact of clue 2 stands in this sentence.");
     EXPECT_EQ(v.caret, 0);
 
-    EXPECT_EQ(essay_excerpt_view(dir.string(), 5, 2, 9).bold.length, 0);
-    EXPECT_EQ(essay_excerpt_view(dir.string(), 5, 7, 1).text, "");
+    EXPECT_EQ(essay_excerpt_view(dir.path(), 5, 2, 9).bold.length, 0);
+    EXPECT_EQ(essay_excerpt_view(dir.path(), 5, 7, 1).text, "");
 
-    const EssayView whole = whole_essay_view(dir.string(), 5);
+    const EssayView whole = whole_essay_view(dir.path(), 5);
     EXPECT_EQ(whole.text.rfind("Paragraph 1 of essay 5", 0), 0u);
     EXPECT_EQ(whole.bold.length, 0);
 
-    const EssayView missing = whole_essay_view(dir.string(), 6);
+    const EssayView missing = whole_essay_view(dir.path(), 6);
     EXPECT_FALSE(missing.found);
     EXPECT_NE(missing.text.find("presidents_6.txt"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -5,14 +5,17 @@
 #include <fstream>
 #include <set>
 
-#include "boards/three/three_board_harness.h"
+#include "boards/three/three_board.h"
 #include "boards/three/three_era_deal.h"
+#include "content/content_file.h"
+#include "content/essays.h"
 #include "players/history.h"
+#include "support/board_harness.h"
 
 namespace gm::three {
 namespace {
 
-using test::ThreeBoardHarness;
+using test::BoardHarness;
 
 std::vector<std::string> history_lines(const std::filesystem::path& folder) {
     std::ifstream in(folder / kHistoryFileName, std::ios::binary);
@@ -28,7 +31,7 @@ std::vector<std::string> history_lines(const std::filesystem::path& folder) {
 // Plays a whole game; returns the presidents of every round. `before_end` runs on the last
 // round's board before "Show Scores Summary" is pressed.
 std::vector<std::vector<int>> play_game(
-    ThreeBoardHarness& h, int level, int subject,
+    test::BoardHarness& h, int level, int subject,
     const std::function<void(board::RoundEngine&)>& before_end = {}) {
     std::vector<std::vector<int>> rounds;
     board::RoundEngine* b = &h.start(level, subject);
@@ -40,7 +43,7 @@ std::vector<std::vector<int>> play_game(
         EXPECT_EQ(b->view().status.round_label.caption,
                   "Round " + std::to_string(rounds.size()) + " of " +
                       std::to_string(description().rounds_for_subject(subject)));
-        h.play_round(rounds.size() % 2 == 0);
+        h.play_to_review(0, rounds.size() % 2 == 0);
         EXPECT_TRUE(b->view().review_shown);
         EXPECT_TRUE(b->view().play_again.visible);
         if (b->view().play_again.caption == board::kShowScoresSummary) {
@@ -70,7 +73,7 @@ std::set<int> range(int from, int to) {
 }
 
 TEST(ThreeBoardGame, AllPresidentsDealsEachEraInTurn) {
-    ThreeBoardHarness h("game_all");
+    BoardHarness h(test::three_setup());
     const auto rounds = play_game(h, 3, 0);
     ASSERT_EQ(rounds.size(), 14u);
     EXPECT_EQ(presidents_of(rounds, 0, 4), range(1, 12));
@@ -89,7 +92,7 @@ TEST(ThreeBoardGame, EachEraSubjectEndsWhenItIsUsedUp) {
         int last;
     };
     for (const Case c : {Case{1, 4, 1, 12}, Case{2, 4, 13, 24}, Case{3, 6, 25, 41}}) {
-        ThreeBoardHarness h("game_subject");
+        BoardHarness h(test::three_setup());
         const auto rounds = play_game(h, 2, c.subject);
         ASSERT_EQ(rounds.size(), c.rounds) << "subject " << c.subject;
         EXPECT_EQ(presidents_of(rounds, 0, rounds.size()), range(c.first, c.last));
@@ -100,15 +103,15 @@ TEST(ThreeBoardGame, EachEraSubjectEndsWhenItIsUsedUp) {
 }
 
 TEST(ThreeBoardGame, LastRoundShowsGameOverForFortyTicksBeforeTheReview) {
-    ThreeBoardHarness h("game_over");
+    BoardHarness h(test::three_setup());
     board::RoundEngine* b = &h.start(1, 1);
     for (int r = 1; r < 4; ++r) {
-        h.play_round(true);
+        h.play_to_review(0, true);
         EXPECT_EQ(b->view().play_again.caption, board::kContinueCaption);
         b->click_play_again();
         b = &h.open();
     }
-    for (int k = 0; k < 3; ++k) h.pair(k);
+    for (int k = 0; k < 3; ++k) h.play_pair(k);
     for (int i = 0; i < 200 && !b->view().bonus.showing_question(); ++i) h.tick_both(1);
     EXPECT_EQ(b->view().play_again.caption, board::kShowScoresSummary);
     h.answer_bonus(false);
@@ -133,18 +136,18 @@ TEST(ThreeBoardGame, RecordedScoreIsTheAverageRoundedHalfToEven) {
         int recorded;
     };
     for (const Case c : {Case{1234, 88}, Case{1225, 88}, Case{1211, 86}, Case{-50, -4}}) {
-        ThreeBoardHarness h("game_record");
+        BoardHarness h(test::three_setup());
         play_game(h, 6, 0,
                   [&](board::RoundEngine& b) { b.game().scores.total_game_score = c.total; });
         EXPECT_EQ(h.session.last_game_score, c.recorded);
-        EXPECT_EQ(history_lines(h.folder),
+        EXPECT_EQ(history_lines(h.folder.dir()),
                   (std::vector<std::string>{"\"Player One\",\"04-12-2000\",6,0," +
                                             std::to_string(c.recorded)}));
     }
 }
 
 TEST(ThreeBoardGame, ANewGameAfterAFinishedOneStartsAfresh) {
-    ThreeBoardHarness h("new_game");
+    BoardHarness h(test::three_setup());
     play_game(h, 1, 2);
     EXPECT_EQ(h.session.round_number, 0);
     for (int p = 0; p < kPresidentSlots; ++p)
@@ -157,15 +160,15 @@ TEST(ThreeBoardGame, ANewGameAfterAFinishedOneStartsAfresh) {
     // The second game is recorded as a line of its own.
     const auto rounds = play_game(h, 1, 2);
     EXPECT_EQ(rounds.size(), 4u);
-    EXPECT_EQ(history_lines(h.folder).size(), 2u);
+    EXPECT_EQ(history_lines(h.folder.dir()).size(), 2u);
 }
 
 TEST(ThreeBoardGame, ContinueBetweenRoundsWritesNothing) {
-    ThreeBoardHarness h("no_record");
+    BoardHarness h(test::three_setup());
     board::RoundEngine& b = h.start(2, 3);
-    h.play_round(true);
+    h.play_to_review(0, true);
     EXPECT_EQ(b.click_play_again(), board::PlayAgain::next_round);
-    EXPECT_TRUE(history_lines(h.folder).empty());
+    EXPECT_TRUE(history_lines(h.folder.dir()).empty());
     EXPECT_EQ(h.session.round_number, 1);
 }
 
@@ -173,7 +176,7 @@ TEST(ThreeBoardGame, DealsEndWithAStuckGeneratorAndShortRecords) {
     // Records with a single clue line and a generator that always gives its lowest value:
     // every "draw again" loop must still end, on every level.
     for (int level : {1, 2, 3, 6}) {
-        ThreeBoardHarness h("stuck", 1, true);
+        BoardHarness h(test::three_setup(1, test::Draws::scripted));
         const auto rounds = play_game(h, level, 0);
         EXPECT_EQ(rounds.size(), 14u) << level;
         for (const auto& r : rounds) EXPECT_EQ(std::set<int>(r.begin(), r.end()).size(), 3u);
@@ -182,7 +185,7 @@ TEST(ThreeBoardGame, DealsEndWithAStuckGeneratorAndShortRecords) {
 
 TEST(ThreeBoardGame, LevelOneNeverDrawsABonusLineAsAClue) {
     // With one clue line, "clue 1 or 2" must not reach the bonus question stored behind it.
-    ThreeBoardHarness h("one_clue", 1);
+    BoardHarness h(test::three_setup(1));
     board::RoundEngine& b = h.start(1, 0);
     for (int k = 0; k < kPairs; ++k)
         EXPECT_EQ(b.round().pairs[static_cast<std::size_t>(k)].clue_number, 1);

@@ -2,13 +2,16 @@
 // taking back, clearing of evaluated pairs, level 6's names.
 #include <gtest/gtest.h>
 
-#include "boards/three/three_board_harness.h"
+#include "boards/three/three_board.h"
+#include "content/content_file.h"
+#include "content/essays.h"
 #include "core/cues.h"
+#include "support/board_harness.h"
 
 namespace gm::three {
 namespace {
 
-using test::ThreeBoardHarness;
+using test::BoardHarness;
 
 struct FaultlessCase {
     int level;
@@ -20,21 +23,21 @@ struct FaultlessCase {
 TEST(ThreeBoardScoring, FaultlessRoundEarnsTheTimeBonusOfItsLevel) {
     for (const FaultlessCase c : {FaultlessCase{1, 45, 5, 30}, FaultlessCase{2, 46, 12.25f, 22},
                                   FaultlessCase{3, 36, 18, 0}, FaultlessCase{6, 35, 10, 25}}) {
-        ThreeBoardHarness h("faultless");
+        BoardHarness h(test::three_setup());
         board::RoundEngine& b = h.start(c.level, 3);
         h.tick2(1);
         EXPECT_EQ(b.view().status.time_bonus_label.caption,
                   "Time Bonus " + std::to_string(c.at_start));
         std::vector<std::string> scores;
-        h.pair(0);
+        h.play_pair(0);
         scores.push_back(b.view().status.score_label.caption);
-        h.pair(1);
+        h.play_pair(1);
         scores.push_back(b.view().status.score_label.caption);
         h.clock.advance(c.seconds);
         h.tick2(1);
         EXPECT_EQ(b.view().status.time_bonus_label.caption, "Time Bonus " + std::to_string(c.bonus))
             << "level " << c.level;
-        h.pair(2);
+        h.play_pair(2);
         scores.push_back(b.view().status.score_label.caption);
         const std::string last = "Score " + std::to_string(100 + c.bonus);
         EXPECT_EQ(scores, (std::vector<std::string>{"Score 33", "Score 66", last}))
@@ -50,24 +53,24 @@ TEST(ThreeBoardScoring, FaultlessRoundEarnsTheTimeBonusOfItsLevel) {
 
 TEST(ThreeBoardScoring, WrongPairCostsAndForfeitsTheBonus) {
     for (int level : {1, 2, 3, 6}) {
-        ThreeBoardHarness h("wrong_pair");
+        BoardHarness h(test::three_setup());
         board::RoundEngine& b = h.start(level, 1);
         b.game().scores.total_game_score = 200;
         b.setup();  // the total is kept; the round score starts at 0
         h.tick2(1);
         std::vector<std::string> scores;
-        h.pair(0);
+        h.play_pair(0);
         scores.push_back(b.view().status.score_label.caption);
         h.sound.clear();
-        h.wrong(1);
+        h.play_wrong_pair(1);
         scores.push_back(b.view().status.score_label.caption);
         EXPECT_EQ(h.sound.played, (std::vector<std::string>{cues::error}));
         h.tick2(1);
         EXPECT_EQ(b.view().status.time_bonus_label.caption, "Time Bonus 0");
         // The wrong pair held a card of pair 1: the next pick starts elsewhere.
-        h.pair(2);
+        h.play_pair(2);
         scores.push_back(b.view().status.score_label.caption);
-        h.pair(1);
+        h.play_pair(1);
         scores.push_back(b.view().status.score_label.caption);
         EXPECT_EQ(scores, (std::vector<std::string>{"Score 33", "Score 0", "Score 33", "Score 66"}))
             << level;
@@ -86,7 +89,7 @@ TEST(ThreeBoardDeal, CardsOfEachPictureLevel) {
     for (const Case c : {Case{1, false, true, "Match the picture to its name using the mouse."},
                          Case{2, true, false, "Match the clue to the picture using the mouse."},
                          Case{3, false, false, "Match the clue to the picture using the mouse."}}) {
-        ThreeBoardHarness h("deal_cards");
+        BoardHarness h(test::three_setup());
         board::RoundEngine& b = h.start(c.level, 0);
         EXPECT_EQ(b.view().instruction.caption, c.instruction);
         EXPECT_TRUE(b.view().instruction.visible);
@@ -96,20 +99,20 @@ TEST(ThreeBoardDeal, CardsOfEachPictureLevel) {
         for (int k = 0; k < 3; ++k) {
             const auto& pair = b.round().pairs[static_cast<std::size_t>(k)];
             const int p = pair.president;
-            const board::Card& a = b.view().cards[static_cast<std::size_t>(h.first_card(k))];
-            const board::Card& second = b.view().cards[static_cast<std::size_t>(h.second_card(k))];
+            const board::Card& a = b.view().cards[static_cast<std::size_t>(h.picture_card(k))];
+            const board::Card& second = b.view().cards[static_cast<std::size_t>(h.clue_card(k))];
             EXPECT_TRUE(a.picture_card && a.picture_visible);
             EXPECT_EQ(a.picture, p);
-            EXPECT_EQ(a.text, c.name_on_picture ? h.content.president_name(p) : "");
+            EXPECT_EQ(a.text, c.name_on_picture ? h.tables.president_name(p) : "");
             EXPECT_FALSE(second.picture_card || second.picture_visible);
             EXPECT_TRUE(second.panel_visible);
             if (c.name_on_second) {
-                EXPECT_EQ(second.text, h.content.president_name(p));
+                EXPECT_EQ(second.text, h.tables.president_name(p));
                 EXPECT_EQ(second.font, board::fonts::name(12));
                 EXPECT_EQ(second.align, board::Align::center);
                 EXPECT_LE(pair.clue_number, 2);
             } else {
-                EXPECT_EQ(second.text, h.content.clue_text(pair.clue_number, p));
+                EXPECT_EQ(second.text, h.tables.clue_text(pair.clue_number, p));
                 EXPECT_EQ(second.font, board::fonts::clue(12));
                 EXPECT_EQ(second.align, board::Align::left);
             }
@@ -121,17 +124,17 @@ TEST(ThreeBoardDeal, CardsOfEachPictureLevel) {
 }
 
 TEST(ThreeBoardPicking, PictureCardRestrictsAndCanBeTakenBack) {
-    ThreeBoardHarness h("take_back");
+    BoardHarness h(test::three_setup());
     board::RoundEngine& b = h.start(3, 2);
-    const int pic = h.first_card(0);
+    const int pic = h.picture_card(0);
     b.click_card(pic);
     EXPECT_EQ(b.view().cards[static_cast<std::size_t>(pic)].frame, board::picked_frame({11}));
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(b.view().cards[static_cast<std::size_t>(h.first_card(k))].clickable, k == 0)
+        EXPECT_EQ(b.view().cards[static_cast<std::size_t>(h.picture_card(k))].clickable, k == 0)
             << "picture card " << k;
-        EXPECT_TRUE(b.view().cards[static_cast<std::size_t>(h.second_card(k))].clickable);
+        EXPECT_TRUE(b.view().cards[static_cast<std::size_t>(h.clue_card(k))].clickable);
     }
-    b.click_card(h.first_card(1));  // another picture card: not clickable, ignored
+    b.click_card(h.picture_card(1));  // another picture card: not clickable, ignored
     EXPECT_EQ(b.game().pick_count, 1);
 
     b.click_card(pic);  // taken back
@@ -142,13 +145,13 @@ TEST(ThreeBoardPicking, PictureCardRestrictsAndCanBeTakenBack) {
 }
 
 TEST(ThreeBoardPicking, RightPairShowsNameAndPictureOnBothCardsThenLeavesAfterTwentyTicks) {
-    ThreeBoardHarness h("right_pair");
+    BoardHarness h(test::three_setup());
     board::RoundEngine& b = h.start(2, 1);
-    h.pair(0);
+    h.play_pair(0);
     const int p = b.round().pairs[0].president;
-    for (int i : {h.first_card(0), h.second_card(0)}) {
+    for (int i : {h.picture_card(0), h.clue_card(0)}) {
         const board::Card& c = b.view().cards[static_cast<std::size_t>(i)];
-        EXPECT_EQ(c.text, h.content.president_name(p));
+        EXPECT_EQ(c.text, h.tables.president_name(p));
         EXPECT_EQ(c.font, board::fonts::name(12));
         EXPECT_TRUE(c.picture_visible);
         EXPECT_EQ(c.picture, p);
@@ -157,9 +160,9 @@ TEST(ThreeBoardPicking, RightPairShowsNameAndPictureOnBothCardsThenLeavesAfterTw
     }
     EXPECT_FALSE(b.view().instruction.visible);
     h.tick1(19);
-    EXPECT_TRUE(b.view().cards[static_cast<std::size_t>(h.first_card(0))].text_visible);
+    EXPECT_TRUE(b.view().cards[static_cast<std::size_t>(h.picture_card(0))].text_visible);
     h.tick1(1);
-    for (int i : {h.first_card(0), h.second_card(0)}) {
+    for (int i : {h.picture_card(0), h.clue_card(0)}) {
         const board::Card& c = b.view().cards[static_cast<std::size_t>(i)];
         EXPECT_FALSE(c.text_visible || c.picture_visible || c.border_visible ||
                      c.frame.line_visible);
@@ -167,10 +170,10 @@ TEST(ThreeBoardPicking, RightPairShowsNameAndPictureOnBothCardsThenLeavesAfterTw
 }
 
 TEST(ThreeBoardPicking, WrongPairReturnsToIdleAfterTwentyTicksOrAtTheNextPick) {
-    ThreeBoardHarness h("wrong_clear");
+    BoardHarness h(test::three_setup());
     board::RoundEngine& b = h.start(1, 3);
-    h.wrong(0);
-    const int a = h.first_card(0);
+    h.play_wrong_pair(0);
+    const int a = h.picture_card(0);
     const int c = h.other_card(0);
     EXPECT_EQ(b.view().cards[static_cast<std::size_t>(a)].frame, board::wrong_frame({11}));
     // A click on a card of the wrong pair changes nothing.
@@ -184,25 +187,25 @@ TEST(ThreeBoardPicking, WrongPairReturnsToIdleAfterTwentyTicksOrAtTheNextPick) {
     EXPECT_TRUE(b.view().cards[static_cast<std::size_t>(a)].text_visible);
 
     // Another wrong pair, cleared by picking a third card instead.
-    h.wrong(1);  // first card of pair 1 and second card of pair 2
-    const int next = h.second_card(1);
+    h.play_wrong_pair(1);  // first card of pair 1 and second card of pair 2
+    const int next = h.clue_card(1);
     b.click_card(next);
-    EXPECT_EQ(b.view().cards[static_cast<std::size_t>(h.first_card(1))].frame,
+    EXPECT_EQ(b.view().cards[static_cast<std::size_t>(h.picture_card(1))].frame,
               board::released_frame());
     EXPECT_EQ(b.view().cards[static_cast<std::size_t>(next)].frame, board::picked_frame({11}));
     EXPECT_EQ(b.game().pick_count, 1);
 }
 
 TEST(ThreeBoardLevel6, CardsShowTwoDifferentCluesAndNoPicture) {
-    ThreeBoardHarness h("level6_deal");
+    BoardHarness h(test::three_setup());
     board::RoundEngine& b = h.start(6, 0);
     for (int k = 0; k < 3; ++k) {
         const auto& pair = b.round().pairs[static_cast<std::size_t>(k)];
         EXPECT_NE(pair.clue_number, pair.second_clue_number);
-        const board::Card& first = b.view().cards[static_cast<std::size_t>(h.first_card(k))];
-        const board::Card& second = b.view().cards[static_cast<std::size_t>(h.second_card(k))];
-        EXPECT_EQ(first.text, h.content.clue_text(pair.second_clue_number, pair.president));
-        EXPECT_EQ(second.text, h.content.clue_text(pair.clue_number, pair.president));
+        const board::Card& first = b.view().cards[static_cast<std::size_t>(h.picture_card(k))];
+        const board::Card& second = b.view().cards[static_cast<std::size_t>(h.clue_card(k))];
+        EXPECT_EQ(first.text, h.tables.clue_text(pair.second_clue_number, pair.president));
+        EXPECT_EQ(second.text, h.tables.clue_text(pair.clue_number, pair.president));
         EXPECT_FALSE(first.picture_visible || second.picture_visible);
         EXPECT_EQ(first.font, board::fonts::clue(12));
     }
@@ -211,18 +214,18 @@ TEST(ThreeBoardLevel6, CardsShowTwoDifferentCluesAndNoPicture) {
 }
 
 TEST(ThreeBoardLevel6, WrongNameCostsRightNameShowsThePresident) {
-    ThreeBoardHarness h("level6_names");
+    BoardHarness h(test::three_setup());
     board::RoundEngine& b = h.start(6, 2);
     const int k = 1;
-    b.click_card(h.first_card(k));
-    b.click_card(h.second_card(k));
+    b.click_card(h.picture_card(k));
+    b.click_card(h.clue_card(k));
     EXPECT_EQ(b.view().instruction.caption, board::kNowClick);
     for (int j = 0; j < 3; ++j) {
         const board::Button& nb = b.view().name_buttons[static_cast<std::size_t>(j)];
         EXPECT_TRUE(nb.visible);
         EXPECT_EQ(nb.caption,
-                  h.content.president_name(b.round().pairs[static_cast<std::size_t>(j)].president));
-        const board::Card& c = b.view().cards[static_cast<std::size_t>(h.second_card(k))];
+                  h.tables.president_name(b.round().pairs[static_cast<std::size_t>(j)].president));
+        const board::Card& c = b.view().cards[static_cast<std::size_t>(h.clue_card(k))];
         EXPECT_DOUBLE_EQ(nb.left, c.frame_rect.left + 14);
         EXPECT_DOUBLE_EQ(nb.top, c.frame_rect.top + 204 - (j == 0 ? 100 : j == 1 ? 70 : 40));
     }
@@ -242,28 +245,28 @@ TEST(ThreeBoardLevel6, WrongNameCostsRightNameShowsThePresident) {
     EXPECT_EQ(b.round().pairs_done, 1);
     for (const auto& nb : b.view().name_buttons) EXPECT_TRUE(!nb.visible && nb.enabled);
     const int p = b.round().pairs[k].president;
-    for (int i : {h.first_card(k), h.second_card(k)}) {
+    for (int i : {h.picture_card(k), h.clue_card(k)}) {
         const board::Card& c = b.view().cards[static_cast<std::size_t>(i)];
         EXPECT_TRUE(c.picture_visible);
         EXPECT_EQ(c.picture, p);
-        EXPECT_EQ(c.text, h.content.president_name(p));
+        EXPECT_EQ(c.text, h.tables.president_name(p));
         EXPECT_FALSE(c.text_opaque);
     }
     // The named pair leaves the board after 10 ticks.
     h.tick1(9);
-    EXPECT_TRUE(b.view().cards[static_cast<std::size_t>(h.first_card(k))].picture_visible);
+    EXPECT_TRUE(b.view().cards[static_cast<std::size_t>(h.picture_card(k))].picture_visible);
     h.tick1(1);
-    EXPECT_FALSE(b.view().cards[static_cast<std::size_t>(h.first_card(k))].picture_visible);
+    EXPECT_FALSE(b.view().cards[static_cast<std::size_t>(h.picture_card(k))].picture_visible);
     EXPECT_EQ(b.round().pairs_cleared, 1);
 }
 
 TEST(ThreeBoardLevel6, NextClickRemovesTheNamedPairAndPicks) {
-    ThreeBoardHarness h("level6_next");
+    BoardHarness h(test::three_setup());
     board::RoundEngine& b = h.start(6, 3);
-    h.pair(0);
-    const int next = h.first_card(1);
+    h.play_pair(0);
+    const int next = h.picture_card(1);
     b.click_card(next);
-    EXPECT_FALSE(b.view().cards[static_cast<std::size_t>(h.first_card(0))].text_visible);
+    EXPECT_FALSE(b.view().cards[static_cast<std::size_t>(h.picture_card(0))].text_visible);
     EXPECT_EQ(b.round().pairs_cleared, 1);
     EXPECT_EQ(b.view().cards[static_cast<std::size_t>(next)].frame, board::picked_frame({11}));
 }

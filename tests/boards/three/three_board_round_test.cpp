@@ -4,13 +4,16 @@
 
 #include <algorithm>
 
-#include "boards/three/three_board_harness.h"
+#include "boards/three/three_board.h"
+#include "content/content_file.h"
+#include "content/essays.h"
 #include "core/cues.h"
+#include "support/board_harness.h"
 
 namespace gm::three {
 namespace {
 
-using test::ThreeBoardHarness;
+using test::BoardHarness;
 
 // No card of the round left; cards 4 and 5 may already be answer cards of the question.
 bool board_empty(const board::RoundEngine& b) {
@@ -34,11 +37,11 @@ struct RoundEndCase {
 TEST(ThreeBoardRoundEnd, BannerOnlyAfterAFaultlessRoundThenTheQuestion) {
     for (const RoundEndCase c : {RoundEndCase{1, true}, RoundEndCase{3, false},
                                  RoundEndCase{6, true}, RoundEndCase{6, false}}) {
-        ThreeBoardHarness h("round_end");
+        BoardHarness h(test::three_setup());
         board::RoundEngine& b = h.start(c.level, 0);
-        if (!c.faultless) h.wrong(0);
+        if (!c.faultless) h.play_wrong_pair(0);
         // The wrong pair holds cards of pairs 1 and 2: the next pick is pair 3's.
-        for (int k : {2, 0, 1}) h.pair(k);
+        for (int k : {2, 0, 1}) h.play_pair(k);
         EXPECT_EQ(b.round().pairs_done, 3);
         h.sound.clear();
         // Level 6: the last named pair leaves at the 10th tick, which also counts the first
@@ -71,10 +74,10 @@ TEST(ThreeBoardRoundEnd, BannerOnlyAfterAFaultlessRoundThenTheQuestion) {
 }
 
 TEST(ThreeBoardRoundEnd, NoApplauseWithSoundOff) {
-    ThreeBoardHarness h("no_applause");
+    BoardHarness h(test::three_setup());
     h.session.sound_on = false;
     board::RoundEngine& b = h.start(2, 1);
-    for (int k = 0; k < 3; ++k) h.pair(k);
+    for (int k = 0; k < 3; ++k) h.play_pair(k);
     h.tick1(10);
     EXPECT_TRUE(b.view().hundred_percent.visible);
     EXPECT_TRUE(h.sound.played.empty());
@@ -82,20 +85,20 @@ TEST(ThreeBoardRoundEnd, NoApplauseWithSoundOff) {
 
 TEST(ThreeBoardBonus, RightAnswerAddsFiveWrongAnswerNothing) {
     for (bool right : {true, false}) {
-        ThreeBoardHarness h("bonus_answer");
+        BoardHarness h(test::three_setup());
         board::RoundEngine& b = h.start(3, 3);
-        h.wrong(0);
-        for (int k : {2, 0, 1}) h.pair(k);
+        h.play_wrong_pair(0);
+        for (int k : {2, 0, 1}) h.play_pair(k);
         h.tick1(10);
         ASSERT_TRUE(b.view().bonus.showing_question());
         EXPECT_EQ(b.view().bonus.question,
-                  h.content.zany_question(b.round().zany_number, b.round().zany_president));
+                  h.tables.zany_question(b.round().zany_number, b.round().zany_president));
         const int before = b.game().scores.total_game_score;
         h.sound.clear();
         h.answer_bonus(right);
         EXPECT_EQ(b.game().scores.total_game_score, before + (right ? 5 : 0));
         EXPECT_EQ(b.view().bonus.answer_text,
-                  h.content.zany_answer(b.round().zany_number, b.round().zany_president));
+                  h.tables.zany_answer(b.round().zany_number, b.round().zany_president));
         EXPECT_TRUE(b.view().bonus.answer_visible);
         EXPECT_EQ(b.view().bonus.circle.visible, true);
         EXPECT_EQ(b.view().bonus.red_x.visible, !right);
@@ -118,16 +121,16 @@ TEST(ThreeBoardBonus, RightAnswerAddsFiveWrongAnswerNothing) {
 }
 
 TEST(ThreeBoardBonus, AverageShowsFromRoundTwoRoundedHalfToEven) {
-    ThreeBoardHarness h("average");
+    BoardHarness h(test::three_setup());
     board::RoundEngine& b = h.start(1, 0);
-    h.play_round(true);
+    h.play_to_review(0, true);
     ASSERT_EQ(b.click_play_again(), board::PlayAgain::next_round);
     board::RoundEngine& second = h.open();
     EXPECT_FALSE(second.view().instruction.visible);
     EXPECT_FALSE(second.view().status.average_label.visible);
     second.game().scores.total_game_score = 240;  // 240 + 5 + 33 * 3 over 2 rounds
-    h.wrong(0);
-    for (int k : {2, 0, 1}) h.pair(k);
+    h.play_wrong_pair(0);
+    for (int k : {2, 0, 1}) h.play_pair(k);
     h.tick1(10);
     h.answer_bonus(true);
     EXPECT_EQ(second.game().scores.total_game_score, 240 - 33 + 99 + 5);
@@ -144,9 +147,9 @@ TEST(ThreeBoardBonus, AverageShowsFromRoundTwoRoundedHalfToEven) {
 
 TEST(ThreeBoardReview, ColumnsShowExcerptsWithTheCluesSentenceInBold) {
     for (int level : {1, 2, 3}) {
-        ThreeBoardHarness h("columns");
+        BoardHarness h(test::three_setup());
         board::RoundEngine& b = h.start(level, 2);
-        h.play_round(false);
+        h.play_to_review(0, false);
         ASSERT_TRUE(b.view().review_shown);
         EXPECT_TRUE(b.view().play_again.visible);
         EXPECT_EQ(b.view().play_again.caption, "Continue");
@@ -169,8 +172,8 @@ TEST(ThreeBoardReview, ColumnsShowExcerptsWithTheCluesSentenceInBold) {
             EXPECT_EQ(box.view.caret, 0);
             const board::Card& name = b.view().cards[static_cast<std::size_t>(col)];
             const board::Card& clue = b.view().cards[static_cast<std::size_t>(col + 3)];
-            EXPECT_EQ(name.text, h.content.president_name(pair.president));
-            EXPECT_EQ(clue.text, h.content.clue_text(pair.clue_number, pair.president));
+            EXPECT_EQ(name.text, h.tables.president_name(pair.president));
+            EXPECT_EQ(clue.text, h.tables.clue_text(pair.clue_number, pair.president));
             EXPECT_TRUE(name.picture_visible && name.text_visible && clue.text_visible);
             EXPECT_DOUBLE_EQ(name.frame_rect.width, 257.4);
             EXPECT_DOUBLE_EQ(box.rect.width, 249.4);
@@ -182,31 +185,31 @@ TEST(ThreeBoardReview, ColumnsShowExcerptsWithTheCluesSentenceInBold) {
 }
 
 TEST(ThreeBoardReview, MissingEssayShowsALineNamingTheFile) {
-    ThreeBoardHarness h("missing_essay");
+    BoardHarness h(test::three_setup());
     board::RoundEngine& b = h.start(3, 1);
-    std::filesystem::remove(h.folder / essay_file_name(b.round().pairs[1].president));
-    h.play_round(true);
+    std::filesystem::remove(h.folder.dir() / essay_file_name(b.round().pairs[1].president));
+    h.play_to_review(0, true);
     const board::EssayBox& box = b.view().essay_boxes[1];
     EXPECT_NE(box.view.text.find(essay_file_name(b.round().pairs[1].president)), std::string::npos);
     EXPECT_EQ(box.view.bold.length, 0);
 }
 
 TEST(ThreeBoardReview, RowsWithEssayAndGoBackOnLevel6) {
-    ThreeBoardHarness h("rows");
+    BoardHarness h(test::three_setup());
     board::RoundEngine& b = h.start(6, 1);
-    h.play_round(true);
+    h.play_to_review(0, true);
     ASSERT_TRUE(b.view().review_shown);
     for (int r = 0; r < 3; ++r) {
         const auto& pair = b.round().pairs[static_cast<std::size_t>(r)];
         EXPECT_TRUE(b.view().essay_buttons[static_cast<std::size_t>(r)].visible);
         EXPECT_EQ(b.view().cards[static_cast<std::size_t>(r)].text,
-                  h.content.president_name(pair.president));
+                  h.tables.president_name(pair.president));
         EXPECT_EQ(b.view().cards[static_cast<std::size_t>(r + 3)].text,
-                  h.content.clue_text(pair.clue_number, pair.president));
+                  h.tables.clue_text(pair.clue_number, pair.president));
         EXPECT_EQ(b.view().cards[static_cast<std::size_t>(r + 6)].text,
-                  h.content.clue_text(pair.second_clue_number, pair.president));
+                  h.tables.clue_text(pair.second_clue_number, pair.president));
         EXPECT_EQ(b.view().cards[static_cast<std::size_t>(r + 9)].text,
-                  h.content.president_name(pair.president));
+                  h.tables.president_name(pair.president));
         EXPECT_TRUE(b.view().cards[static_cast<std::size_t>(r + 3)].picture_visible);
         EXPECT_DOUBLE_EQ(b.view().cards[static_cast<std::size_t>(r)].frame_rect.top,
                          33.3 + r * 149.85);

@@ -7,7 +7,9 @@
 
 #include "boards/shared/board_screen.h"
 #include "boards/three/three_board.h"
-#include "boards/three/three_board_harness.h"
+#include "content/content_file.h"
+#include "content/essays.h"
+#include "support/board_harness.h"
 #include "ui/controls.h"
 
 namespace gm::three {
@@ -20,9 +22,9 @@ board::BoardScreen* open_screen() {
 }
 
 TEST(ThreeBoardScreen, RendersEightBitNamesAndPortraitStandIns) {
-    test::ThreeBoardHarness h("screen");
+    test::BoardHarness h(test::three_setup());
     // Windows-1252 e acute in every era-1 name.
-    for (int p = 1; p <= 12; ++p) h.content.records[static_cast<std::size_t>(p)].name += "\xE9";
+    for (int p = 1; p <= 12; ++p) h.tables.records[static_cast<std::size_t>(p)].name += "\xE9";
     h.session.game_level = 2;
     h.session.subject_choice = 1;
     register_board_screen(h.ctx, three::description(), h.game, MenuBarKind::three_board);

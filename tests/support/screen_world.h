@@ -1,6 +1,6 @@
 #pragma once
-// A whole program's worth of context for shell tests: the real session and screen flow over
-// the fakes, and stand-in windows for the screens a test does not build for real.
+// The shared test world with real windows: stand-in windows with the game's menu bars for the
+// screens a test does not build, the real screens it does, and lookups of their controls.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/context.h"
-#include "core/screen_flow.h"
-#include "core/session.h"
-#include "support/fakes.h"
+#include "support/world.h"
 #include "ui/menu_bar.h"
 #include "ui/screen_window.h"
 
@@ -47,19 +44,18 @@ public:
     }
 };
 
-// One program's worth of services, session and flow.
-struct ShellWorld {
-    ShellWorld() : flow(scheduler), ctx{session, flow, clock, random, sound, dialogs, scheduler} {
-        session.set_start_values();
+// The test world whose screens are windows.
+struct ScreenWorld : World {
+    ScreenWorld() { flow.on_end = [this] { ++ends; }; }
+    explicit ScreenWorld(ContentTables content) : World(std::move(content)) {
         flow.on_end = [this] { ++ends; };
     }
-    ~ShellWorld() {
+    ~ScreenWorld() {
         flow.end_program();
         flush();
     }
-    ShellWorld(const ShellWorld&) = delete;
-    ShellWorld& operator=(const ShellWorld&) = delete;
 
+    using World::stand_in;
     // Registers a stand-in play screen with the menu bar of `kind`.
     void stand_in(const std::string& name, MenuBarKind kind,
                   CloseRule rule = CloseRule::goodbye_unless_reloading) {
@@ -123,20 +119,12 @@ struct ShellWorld {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    Session session;
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingSound sound;
-    ScriptedDialogs dialogs;
-    ManualScheduler scheduler;
-    ScreenFlow flow;
-    Context ctx;
     int ends = 0;
     std::map<std::string, int> loads;
     std::map<std::string, int> clears;
     std::map<std::string, QPointer<ScreenWindow>> windows;
 };
 
-class ShellTest : public ::testing::Test, public ShellWorld {};
+class ScreenTest : public ::testing::Test, public ScreenWorld {};
 
 }  // namespace gm::test
