@@ -1,5 +1,5 @@
-// Card pairing on the six-president board: the scores of faultless and faulted rounds, the
-// time bonus, the clickable cards of levels 4 and 5, and level 7's name buttons.
+// Card pairing on the six-president board: the time bonus, the clickable cards of levels 4
+// and 5, and level 7's name buttons. The scores of a round are in the shared rules suite.
 
 #include <gtest/gtest.h>
 
@@ -14,74 +14,8 @@
 namespace gm::six {
 namespace {
 
-int count(const std::vector<std::string>& played, const std::string& cue) {
-    return static_cast<int>(std::count(played.begin(), played.end(), cue));
-}
-
-int praise_count(const std::vector<std::string>& played) {
-    int n = 0;
-    for (const char* cue : cues::praise) n += count(played, cue);
-    return n;
-}
-
 const board::Card& card(board::RoundEngine& b, int i) {
     return b.view().cards[static_cast<std::size_t>(i)];
-}
-
-TEST(SixPlay, AFaultlessRoundScoresSixteenAPairAndBanksTheTimeBonusWithTheSixth) {
-    struct Case {
-        int level;
-        int expected_bonus;  // 10 seconds into the round
-    };
-    for (Case c : {Case{4, 35}, Case{5, 35}, Case{7, 26}}) {
-        SCOPED_TRACE(c.level);
-        test::BoardHarness h(test::six_setup(c.level, 0));
-        h.game.scores.total_game_score = 50;  // from earlier rounds
-        board::RoundEngine& b = h.next_round();
-        h.clock.advance(10.0f);
-        b.timer2_tick();
-        EXPECT_EQ(b.view().status.time_bonus_label.caption,
-                  "Time Bonus " + std::to_string(c.expected_bonus));
-        for (int k = 0; k < 5; ++k) {
-            h.play_pair(k);
-            EXPECT_EQ(b.view().status.score_label.caption, "Score " + std::to_string(16 * (k + 1)));
-        }
-        h.play_pair(5);
-        EXPECT_EQ(b.view().status.score_label.caption,
-                  "Score " + std::to_string(100 + c.expected_bonus));
-        EXPECT_EQ(b.view().status.total_label.caption,
-                  "Total Score " + std::to_string(150 + c.expected_bonus));
-        EXPECT_EQ(b.round().pairs_done, 6);
-        EXPECT_EQ(praise_count(h.sound.played), c.level == 7 ? 12 : 6)
-            << "level 7 praises match and name";
-        EXPECT_EQ(count(h.sound.played, cues::error), 0);
-        // Banked: the bonus no longer changes.
-        h.clock.advance(5.0f);
-        b.timer2_tick();
-        EXPECT_EQ(b.round().time_bonus, c.expected_bonus);
-    }
-}
-
-TEST(SixPlay, WrongAttemptsCostSixteenAndForfeitTheTimeBonus) {
-    for (int level : {4, 7}) {
-        SCOPED_TRACE(level);
-        test::BoardHarness h(test::six_setup(level, 0));
-        board::RoundEngine& b = h.next_round();
-        b.timer2_tick();
-        h.play_wrong_pair();
-        EXPECT_EQ(b.view().status.score_label.caption, "Score -16");
-        EXPECT_EQ(b.view().status.total_label.caption, "Total Score -16");
-        b.timer2_tick();
-        EXPECT_EQ(b.view().status.time_bonus_label.caption, "Time Bonus 0");
-        h.play_wrong_pair(1);
-        EXPECT_EQ(b.view().status.score_label.caption, "Score -32") << "scores go below zero";
-        h.play_pairs();
-        EXPECT_EQ(b.view().status.score_label.caption, "Score 64")
-            << "6 x 16 - 2 x 16, no extra for the sixth";
-        EXPECT_EQ(b.view().status.total_label.caption, "Total Score 64");
-        EXPECT_EQ(b.round().wrong_tries, 2);
-        EXPECT_EQ(count(h.sound.played, cues::error), 2);
-    }
 }
 
 TEST(SixPlay, TimeBonusByLevelAndElapsedTime) {

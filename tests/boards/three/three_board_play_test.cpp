@@ -1,5 +1,5 @@
-// Play of a round on the three-president board: scoring with the time bonus, picking and
-// taking back, clearing of evaluated pairs, level 6's names.
+// Play of a round on the three-president board: the cards of each level, picking and taking
+// back, clearing of evaluated pairs, level 6's names. Scoring is in the shared rules suite.
 #include <gtest/gtest.h>
 
 #include "boards/three/three_board.h"
@@ -12,72 +12,6 @@ namespace gm::three {
 namespace {
 
 using test::BoardHarness;
-
-struct FaultlessCase {
-    int level;
-    int at_start;   // time bonus at the first tick
-    float seconds;  // time of the tick before the third pair
-    int bonus;
-};
-
-TEST(ThreeBoardScoring, FaultlessRoundEarnsTheTimeBonusOfItsLevel) {
-    for (const FaultlessCase c : {FaultlessCase{1, 45, 5, 30}, FaultlessCase{2, 46, 12.25f, 22},
-                                  FaultlessCase{3, 36, 18, 0}, FaultlessCase{6, 35, 10, 25}}) {
-        BoardHarness h(test::three_setup());
-        board::RoundEngine& b = h.start(c.level, 3);
-        h.tick2(1);
-        EXPECT_EQ(b.view().status.time_bonus_label.caption,
-                  "Time Bonus " + std::to_string(c.at_start));
-        std::vector<std::string> scores;
-        h.play_pair(0);
-        scores.push_back(b.view().status.score_label.caption);
-        h.play_pair(1);
-        scores.push_back(b.view().status.score_label.caption);
-        h.clock.advance(c.seconds);
-        h.tick2(1);
-        EXPECT_EQ(b.view().status.time_bonus_label.caption, "Time Bonus " + std::to_string(c.bonus))
-            << "level " << c.level;
-        h.play_pair(2);
-        scores.push_back(b.view().status.score_label.caption);
-        const std::string last = "Score " + std::to_string(100 + c.bonus);
-        EXPECT_EQ(scores, (std::vector<std::string>{"Score 33", "Score 66", last}))
-            << "level " << c.level;
-        EXPECT_EQ(b.view().status.total_label.caption,
-                  "Total Score " + std::to_string(100 + c.bonus));
-        // The bonus is banked: later ticks do not change it.
-        h.clock.advance(3);
-        h.tick2(1);
-        EXPECT_EQ(b.round().time_bonus, c.bonus);
-    }
-}
-
-TEST(ThreeBoardScoring, WrongPairCostsAndForfeitsTheBonus) {
-    for (int level : {1, 2, 3, 6}) {
-        BoardHarness h(test::three_setup());
-        board::RoundEngine& b = h.start(level, 1);
-        b.game().scores.total_game_score = 200;
-        b.setup();  // the total is kept; the round score starts at 0
-        h.tick2(1);
-        std::vector<std::string> scores;
-        h.play_pair(0);
-        scores.push_back(b.view().status.score_label.caption);
-        h.sound.clear();
-        h.play_wrong_pair(1);
-        scores.push_back(b.view().status.score_label.caption);
-        EXPECT_EQ(h.sound.played, (std::vector<std::string>{cues::error}));
-        h.tick2(1);
-        EXPECT_EQ(b.view().status.time_bonus_label.caption, "Time Bonus 0");
-        // The wrong pair held a card of pair 1: the next pick starts elsewhere.
-        h.play_pair(2);
-        scores.push_back(b.view().status.score_label.caption);
-        h.play_pair(1);
-        scores.push_back(b.view().status.score_label.caption);
-        EXPECT_EQ(scores, (std::vector<std::string>{"Score 33", "Score 0", "Score 33", "Score 66"}))
-            << level;
-        EXPECT_EQ(b.view().status.total_label.caption, "Total Score 266");
-        EXPECT_EQ(b.round().wrong_tries, 1);
-    }
-}
 
 TEST(ThreeBoardDeal, CardsOfEachPictureLevel) {
     struct Case {
