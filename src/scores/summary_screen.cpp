@@ -339,7 +339,7 @@ void SummaryScreen::show_promotion_notice() {
     QLabel* last = promotion_labels_.back();
     auto* picture = new ImageControl(overlay_);
     picture->setObjectName("promotion_picture");
-    if (picture->load(text_of(ctx().path(assets::smile)))) {
+    if (picture->load(text_of(ctx().path(assets::notice_smile)))) {
         const int text_width = QFontMetrics(last->font()).horizontalAdvance(last->text());
         picture->move((layout::kOverlay.width() + text_width) / 2 + 12,
                       last->y() + (last->height() - picture->height()) / 2);
