@@ -25,9 +25,13 @@ void register_all_screens(Context& ctx, ProgramState& state) {
     register_shell_screens(ctx, state.content);
     register_board_screen(ctx, three::description(), state.three_board, MenuBarKind::three_board);
     register_board_screen(ctx, six::description(), state.six_board, MenuBarKind::six_board);
-    register_study_screen(ctx);
+    register_study_screen(ctx, &state.missed_study);
     register_iq_test_screen(ctx, state.iq_test);
-    register_summary_screen(ctx);
+    register_summary_screen(ctx, {},
+                            {[&state](int game_level) -> const MissedPresidents& {
+                                 return state.missed_in_game(game_level);
+                             },
+                             &state.missed_study});
 }
 
 int run_gavelmoor(int argc, char** argv) {

@@ -5,6 +5,9 @@
 
 #include "boards/shared/board_game.h"
 #include "content/content_tables.h"
+#include "core/missed_presidents.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
 #include "iqtest/iq_rules.h"
 
 namespace gm {
@@ -15,6 +18,17 @@ struct ProgramState {
     board::BoardGame three_board;
     board::BoardGame six_board;
     IqTestState iq_test;
+    // From the score summary to the study of the presidents missed, and back.
+    MissedStudy missed_study;
+
+    // The presidents missed in the last game played at `game_level`: the IQ test's, or those
+    // of the board that plays the level. The summary opens right after that game ends, before
+    // another can start, so this is the game it shows.
+    const MissedPresidents& missed_in_game(int game_level) const {
+        if (game_level == kIqTestLevel) return iq_test.missed;
+        return screen_for_level(game_level) == screens::six_board ? six_board.missed
+                                                                  : three_board.missed;
+    }
 };
 
 }  // namespace gm

@@ -16,23 +16,38 @@ bool needs_resolution_question(int screen_width_twips) {
     return screen_width_twips < kMinimumScreenWidthTwips;
 }
 
-MessageBox resolution_question() {
+ScreenSettingsSteps this_system_steps() {
+#if defined(__linux__)
+    return ScreenSettingsSteps::linux_desktop;
+#else
+    return ScreenSettingsSteps::windows;
+#endif
+}
+
+MessageBox resolution_question(ScreenSettingsSteps steps) {
     MessageBox box;
     box.title = "Please Change Screen Resolution";
     box.buttons = Buttons::yes_no;
     box.icon = Icon::exclamation;
     box.default_button = Answer::yes;
-    box.text =
-        "Gavelmoor requires 800 x 600 screen resolution with small fonts to display properly.\r"
-        "\r"
-        "To change your screen resolution:\r"
-        "1.  Right click anywhere on your Desktop\r"
-        "2.  Select Properties\r"
-        "3.  Click on Settings\r"
-        "4.  Under screen area select 800 x 600\r"
-        "\r"
-        "Click on yes if you'd like to continue the game anyway\r"
-        "Click on no if you'd like to exit the game and adjust your screen settings";
+    const char* const four_steps = steps == ScreenSettingsSteps::linux_desktop
+                                       ? "1.  Open the Settings of your desktop\r"
+                                         "2.  Choose Displays (or Display)\r"
+                                         "3.  Under Resolution select 800 x 600 or more\r"
+                                         "4.  Apply the change and keep it\r"
+                                       : "1.  Right click anywhere on your Desktop\r"
+                                         "2.  Select Properties\r"
+                                         "3.  Click on Settings\r"
+                                         "4.  Under screen area select 800 x 600\r";
+    box.text = std::string(
+                   "Gavelmoor requires 800 x 600 screen resolution with small fonts to display "
+                   "properly.\r"
+                   "\r"
+                   "To change your screen resolution:\r") +
+               four_steps +
+               "\r"
+               "Click on yes if you'd like to continue the game anyway\r"
+               "Click on no if you'd like to exit the game and adjust your screen settings";
     return box;
 }
 

@@ -16,8 +16,14 @@ class ContentTables;
 inline constexpr int kMinimumScreenWidthTwips = 12000;
 
 bool needs_resolution_question(int screen_width_twips);
-// "Please Change Screen Resolution", Yes / No, exclamation.
-MessageBox resolution_question();
+
+// Whose steps the question gives for changing the screen size: those of the system the game
+// runs on, so a player on Linux is sent to the desktop's display settings.
+enum class ScreenSettingsSteps { windows, linux_desktop };
+ScreenSettingsSteps this_system_steps();
+
+// "Please Change Screen Resolution", Yes / No, exclamation; ten lines whatever the steps.
+MessageBox resolution_question(ScreenSettingsSteps steps = this_system_steps());
 
 // What the load of the startup screen came to.
 enum class StartupOutcome {

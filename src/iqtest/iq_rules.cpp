@@ -90,7 +90,10 @@ void IqTest::setup() {
     // A counter outside the test (it cannot normally be) starts a fresh test.
     if (state_.question_number < 0 || state_.question_number >= kIqQuestionCount)
         state_.clear_counters();
-    if (state_.question_number == 0) state_.iq_score = 0;
+    if (state_.question_number == 0) {
+        state_.iq_score = 0;
+        state_.missed.clear();
+    }
     ++state_.question_number;
 
     era_ = iq_question_era(session.subject_choice, state_.question_number);
@@ -166,6 +169,7 @@ void IqTest::answer(const std::string& caption) {
     right_ = answer_.president != 0 && caption == right_name;
     if (!right_) {
         play_gated(services_.sound, session_, cues::error);
+        state_.missed.record(answer_.president);
         incorrect_line_ = "Oops! " + caption + " is wrong.";
         correct_line_ = right_name + " is the correct answer.";
         return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/essays.h"
+#include "core/missed_presidents.h"
 #include "core/services.h"
 
 namespace gm {
@@ -27,6 +28,9 @@ struct IqTestState {
     int iq_score = 0;
     std::array<int, kIqQuestionCount + 1> question_draws{};  // [1..20]
     std::array<int, 5> recent_draws{};                       // [1..4], all presidents only
+    // The presidents of the questions answered wrongly in this test; emptied when the next
+    // test starts, so the score summary still has it after question 20.
+    MissedPresidents missed;
 
     // A Level or Subject choice abandons the test; the next load is question 1.
     void clear_counters() {

@@ -205,6 +205,7 @@ void IqScreen::click_option(int index) {
     essay_box_->show();
     // Now that the view has its size, the caret scrolls the clue's paragraph into view.
     essay_box_->set_caret(rules_.essay().caret);
+    essay_box_->show_whole_top_line();
 
     if (!rules_.answered_right()) {
         incorrect_label_->setText(from_8bit(rules_.incorrect_line()));

@@ -58,6 +58,8 @@ constexpr QRect kPlaySameButton{64, 408, 139, 43};
 constexpr QRect kAdvanceButton{320, 408, 139, 43};
 constexpr QRect kProgressButton{212, 412, 100, 34};
 constexpr QRect kHint{536, 410, 240, 53};
+// Under the row of buttons, as wide as the row, clear of the status line.
+constexpr QRect kStudyMissedButton{64, 457, 395, 30};
 constexpr QRect kStatusStrip{-6, 492, 790, 27};
 constexpr QRect kHighScores{6, 494, 770, 22};
 
@@ -97,8 +99,11 @@ void WrappedButton::paintEvent(QPaintEvent*) {
     painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
-SummaryScreen::SummaryScreen(Context& ctx, const PromotionWaitTiming& timing)
-    : ScreenWindow(ctx, screens::summary) {
+SummaryScreen::SummaryScreen(Context& ctx, const PromotionWaitTiming& timing, MissedStudyLink link)
+    : ScreenWindow(ctx, screens::summary), link_(std::move(link)) {
+    // Back from studying the missed presidents: the game was greeted already.
+    const bool back_from_study = link_.study && link_.study->back_to_summary;
+    if (link_.study) link_.study->back_to_summary = false;
     set_client_size(layout::kWidth, layout::kHeight);
     set_background_color(layout::kDarkBlue);
     build_controls();
@@ -117,16 +122,18 @@ SummaryScreen::SummaryScreen(Context& ctx, const PromotionWaitTiming& timing)
     set_clickable(play_same_, true);
     set_clickable(advance_, true);
     advance_->setVisible(view_.advance_shown);
+    set_clickable(study_missed_, true);
+    study_missed_->setVisible(link_.study && !missed_presidents().empty());
     // 5. Shown, the animation from the start, applause.
     center_on_screen();
     show();
     timer_->start();
-    play_gated(ctx.sound, ctx.session, cues::applause);
+    if (!back_from_study) play_gated(ctx.sound, ctx.session, cues::applause);
     // 6.-14. Shadows (they follow every label), scores, averages and the status line.
     show_numbers();
     // 15. Ranks, and the promotion notice.
     show_ranks();
-    if (!view_.promotion) {
+    if (!view_.promotion || back_from_study) {
         finish_setup();
         return;
     }
@@ -242,6 +249,12 @@ void SummaryScreen::build_controls() {
     advance_->setGeometry(layout::kAdvanceButton);
     advance_->setFont(design_font("MS Sans Serif", 12));
     connect(advance_, &QPushButton::clicked, this, &SummaryScreen::click_advance);
+    study_missed_ = new QPushButton(kStudyMissedCaption, client());
+    study_missed_->setObjectName("study_missed_command");
+    study_missed_->setGeometry(layout::kStudyMissedButton);
+    study_missed_->setFont(design_font("MS Sans Serif", 12));
+    study_missed_->hide();
+    connect(study_missed_, &QPushButton::clicked, this, &SummaryScreen::click_study_missed);
     auto* progress = new QPushButton(kProgressTitle, client());
     progress->setObjectName("progress_command");
     progress->setGeometry(layout::kProgressButton);
@@ -325,7 +338,7 @@ void SummaryScreen::show_promotion_notice() {
     QLabel* last = promotion_labels_.back();
     auto* picture = new ImageControl(overlay_);
     picture->setObjectName("promotion_picture");
-    if (picture->load(text_of(ctx().path(assets::smile)))) {
+    if (picture->load(text_of(ctx().path(assets::notice_smile)))) {
         const int text_width = QFontMetrics(last->font()).horizontalAdvance(last->text());
         picture->move((layout::kOverlay.width() + text_width) / 2 + 12,
                       last->y() + (last->height() - picture->height()) / 2);
@@ -363,11 +376,30 @@ void SummaryScreen::click_advance() {
     c.flow.open_for_level(c.session.game_level);
 }
 
-void register_summary_screen(Context& ctx, PromotionWaitTiming timing) {
+const std::vector<int>& SummaryScreen::missed_presidents() {
+    static const std::vector<int> none;
+    if (!link_.missed_in_game) return none;
+    return link_.missed_in_game(ctx().session.game_level).presidents();
+}
+
+void SummaryScreen::click_study_missed() {
+    if (!link_.study || missed_presidents().empty()) return;
+    Context& c = ctx();
+    MissedStudy& study = *link_.study;
+    study.presidents = missed_presidents();
+    study.summary_level = c.session.game_level;
+    study.back_to_summary = false;
+    c.session.game_level = kStudyLevel;
+    c.session.round_number = 0;
+    close_for_reload();
+    c.flow.open(screens::study);
+}
+
+void register_summary_screen(Context& ctx, PromotionWaitTiming timing, MissedStudyLink link) {
     ctx.flow.register_screen(
         screens::summary, CloseRule::goodbye_unless_reloading,
-        [&ctx, timing]() -> std::unique_ptr<ScreenHandle> {
-            return std::make_unique<WindowHandle>(new SummaryScreen(ctx, timing));
+        [&ctx, timing, link]() -> std::unique_ptr<ScreenHandle> {
+            return std::make_unique<WindowHandle>(new SummaryScreen(ctx, timing, link));
         });
 }
 

@@ -5,8 +5,10 @@
 
 #include <QPushButton>
 #include <array>
+#include <functional>
 #include <memory>
 
+#include "core/missed_presidents.h"
 #include "scores/promotion_wait.h"
 #include "scores/summary_view.h"
 #include "ui/screen_window.h"
@@ -28,6 +30,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// What the summary needs to offer a study of the presidents the player missed: who was missed
+// in the game just finished at a level, and the program's hand-over to the study screen.
+// Without a hand-over the summary offers no such study.
+struct MissedStudyLink {
+    std::function<const MissedPresidents&(int game_level)> missed_in_game;
+    MissedStudy* study = nullptr;
+};
+
+inline constexpr const char* kStudyMissedCaption = "Study the presidents you missed";
+
 class SummaryScreen final : public ScreenWindow {
     Q_OBJECT
 public:
@@ -36,7 +48,7 @@ public:
     // The load handler. With a promotion, the notice stays up for the wait and the rest of the
     // set-up runs once it is over, from the event loop: a menu choice during the wait then
     // finds a screen the flow knows about and closes it whole.
-    SummaryScreen(Context& ctx, const PromotionWaitTiming& timing);
+    SummaryScreen(Context& ctx, const PromotionWaitTiming& timing, MissedStudyLink link = {});
     ~SummaryScreen() override;
 
     const SummaryView& view() const { return view_; }
@@ -54,10 +66,14 @@ private:
     void finish_setup();
     void click_play_same_level();
     void click_advance();
+    void click_study_missed();
+    // The presidents missed in the game this summary shows; empty without a link.
+    const std::vector<int>& missed_presidents();
 
     SummaryView view_;
     RankAnimation animation_{0, 0};
     bool setup_finished_ = false;
+    MissedStudyLink link_;
 
     QTimer* timer_ = nullptr;
     QWidget* overlay_ = nullptr;
@@ -66,6 +82,7 @@ private:
     QWidget* right_panel_ = nullptr;
     QPushButton* play_same_ = nullptr;
     QPushButton* advance_ = nullptr;
+    QPushButton* study_missed_ = nullptr;
     QLabel* high_scores_label_ = nullptr;
     // Labels with their black shadows; owned here, their widgets by the client area.
     std::vector<std::unique_ptr<ShadowLabel>> shadows_;
@@ -81,6 +98,7 @@ private:
 
 // Registers show_scores_form with the screen flow. Tests shorten the promotion wait's real
 // limit through `timing`.
-void register_summary_screen(Context& ctx, PromotionWaitTiming timing = {});
+void register_summary_screen(Context& ctx, PromotionWaitTiming timing = {},
+                             MissedStudyLink link = {});
 
 }  // namespace gm

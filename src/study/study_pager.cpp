@@ -50,6 +50,28 @@ StudyPage load_study_page(Session& session, const ContentTables& tables) {
     return page;
 }
 
+StudyPage load_study_page(Session& session, std::span<const int> presidents) {
+    session.puzzle_kind = 1;
+
+    StudyPage page;
+    page.page_count = static_cast<int>(presidents.size());
+    page.window_caption =
+        " Gavelmoor " + std::string("           Level S Study           ") + kStudyMissedTitle;
+
+    ++session.round_number;
+    if (session.round_number < 1 || session.round_number > page.page_count)
+        session.round_number = 1;
+    page.page = session.round_number;
+    page.page_label =
+        "Essay " + std::to_string(page.page) + " of " + std::to_string(page.page_count);
+    page.president = page.page_count > 0 ? presidents[static_cast<std::size_t>(page.page - 1)] : 0;
+
+    const bool last = page.page >= page.page_count;
+    page.next_caption = last ? kStudyReviewAgainCaption : kStudyNextCaption;
+    page.back_to_summary_shown = true;
+    return page;
+}
+
 void study_review_again(Session& session) {
     session.round_number = 0;
     session.clear_president_used();

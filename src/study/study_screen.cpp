@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 
 #include "content/content_tables.h"
 #include "content/essays.h"
@@ -31,6 +32,8 @@ constexpr int kEssayHeight = 336;
 constexpr int kEssayGap = 10;  // between the picture's bottom and the essay
 constexpr QRect kNextButton{560, 32, 120, 25};
 constexpr QRect kPlayFirstButton{528, 3, 180, 25};
+// In the place of "Play First Game Level", which a study of missed presidents does not offer.
+constexpr QRect kBackButton{528, 3, 180, 25};
 constexpr int kStatusTop = 489;
 constexpr int kStatusHeight = 27;
 constexpr QSize kNoPictureCard{120, 150};
@@ -63,14 +66,19 @@ QPushButton* grey_button(QWidget* parent, const QRect& geometry, const char* nam
 
 }  // namespace
 
-StudyScreen::StudyScreen(Context& ctx) : ScreenWindow(ctx, screens::study) {
-    // 1. The menu bar takes its check marks from the session.
+StudyScreen::StudyScreen(Context& ctx, MissedStudy* missed)
+    : ScreenWindow(ctx, screens::study), missed_(missed) {
+    // 1. The menu bar takes its check marks from the session. A Level or Subject choice leaves
+    // a study of missed presidents for good.
     set_client_size(layout::kWidth, layout::kHeight);
     set_background_color(Qt::white);
-    attach_game_menu_bar(*this, MenuBarKind::study, {});
+    std::function<void()> leave_missed;
+    if (studying_missed()) leave_missed = [missed] { missed->clear(); };
+    attach_game_menu_bar(*this, MenuBarKind::study, std::move(leave_missed));
 
     // 2.-3. Caption, 5.-6. the page and its president (the paging rules).
-    page_ = load_study_page(ctx.session, tables_of(ctx));
+    page_ = studying_missed() ? load_study_page(ctx.session, missed_->presidents)
+                              : load_study_page(ctx.session, tables_of(ctx));
     setWindowTitle(QString::fromStdString(page_.window_caption));
 
     // 4. Controls, the "Next" button hidden until the page is built.
@@ -89,6 +97,7 @@ StudyScreen::StudyScreen(Context& ctx) : ScreenWindow(ctx, screens::study) {
     next_button_->setText(QString::fromStdString(page_.next_caption));
     next_button_->show();
     play_first_level_button_->setVisible(page_.play_first_level_shown);
+    back_button_->setVisible(page_.back_to_summary_shown);
 
     // 10.
     show();
@@ -125,6 +134,12 @@ void StudyScreen::build_controls() {
     set_clickable(play_first_level_button_, true);
     connect(play_first_level_button_, &QPushButton::clicked, this,
             &StudyScreen::click_play_first_level);
+
+    back_button_ = grey_button(client(), layout::kBackButton, "back_to_summary_command");
+    back_button_->setText(kStudyBackToSummaryCaption);
+    back_button_->hide();
+    set_clickable(back_button_, true);
+    connect(back_button_, &QPushButton::clicked, this, &StudyScreen::click_back_to_summary);
 
     // The status bar: its picture strip (plain grey when the picture is missing) and labels.
     auto* strip = new ImageControl(client());
@@ -191,9 +206,22 @@ void StudyScreen::click_play_first_level() {
     c.flow.open_for_level(c.session.game_level);
 }
 
-void register_study_screen(Context& ctx) {
+void StudyScreen::click_back_to_summary() {
+    if (!studying_missed()) return;
+    Context& c = ctx();
+    // The summary shows the game that opened this study, as it did before.
+    c.session.game_level = static_cast<std::int16_t>(missed_->summary_level);
+    c.session.round_number = 0;
+    missed_->presidents.clear();
+    missed_->back_to_summary = true;
+    next_button_->setText("");
+    close_for_reload();
+    c.flow.open(screens::summary);
+}
+
+void register_study_screen(Context& ctx, MissedStudy* missed) {
     ctx.flow.register_screen(screens::study, CloseRule::goodbye_unless_reloading,
-                             window_factory<StudyScreen>(ctx));
+                             window_factory<StudyScreen>(ctx, missed));
 }
 
 }  // namespace gm

@@ -1,11 +1,13 @@
 #include "ui/rich_text_view.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "ui/controls.h"
@@ -202,6 +204,28 @@ void RichTextView::set_caret(int offset) {
     c.setPosition(document_position(offset));
     setTextCursor(c);
     ensureCursorVisible();
+}
+
+void RichTextView::show_whole_top_line() {
+    QScrollBar* bar = verticalScrollBar();
+    const int top = bar->value();
+    if (top <= 0) return;
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const QRectF block = layout->blockBoundingRect(b);
+        if (block.bottom() <= top) continue;
+        const QTextLayout* lines = b.layout();
+        for (int i = 0; lines && i < lines->lineCount(); ++i) {
+            const QRectF line = lines->lineAt(i).rect().translated(block.topLeft());
+            if (line.bottom() <= top) continue;
+            if (line.top() >= top) return;  // whole already
+            const int next_line = static_cast<int>(std::floor(line.bottom()));
+            bar->setValue(next_line <= bar->maximum() ? next_line
+                                                      : static_cast<int>(std::floor(line.top())));
+            return;
+        }
+        return;
+    }
 }
 
 void RichTextView::set_right_margin(int pixels) {

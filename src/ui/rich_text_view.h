@@ -44,6 +44,10 @@ public:
     void set_all_regular();
     // Places the caret, which scrolls it into view.
     void set_caret(int offset);
+    // Scrolls by less than a line so that the first line in view shows whole, not cut
+    // through: down to where the next line starts, or up to its own start when the view
+    // cannot go further down. A caret shown at the bottom stays in view.
+    void show_whole_top_line();
     // The width at which text wraps, in pixels.
     void set_right_margin(int pixels);
     void set_background(const QColor& color);

@@ -86,7 +86,7 @@ TEST(ResolutionQuestion, AskedOnlyBelow12000Twips) {
     EXPECT_FALSE(needs_resolution_question(12000));
     EXPECT_TRUE(needs_resolution_question(799 * 15));
     EXPECT_FALSE(needs_resolution_question(1024 * 15));
-    const MessageBox box = resolution_question();
+    const MessageBox box = resolution_question(ScreenSettingsSteps::windows);
     EXPECT_EQ(box.title, "Please Change Screen Resolution");
     EXPECT_EQ(box.buttons, Buttons::yes_no);
     EXPECT_EQ(box.icon, Icon::exclamation);

@@ -65,6 +65,7 @@ TEST(RunFolder, EveryPictureLoadsAtItsDesignedSizeAsA24BitBitmap) {
                                              {assets::hand, {32, 32}},
                                              {assets::bulb, {41, 52}},
                                              {assets::smile, {32, 32}},
+                                             {assets::notice_smile, {32, 32}},
                                              {assets::red_x, {140, 154}},
                                              {assets::panel, {210, 346}},
                                              {assets::status_bar, {788, 31}},

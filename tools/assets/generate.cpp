@@ -19,6 +19,7 @@ const std::vector<std::pair<std::string, std::function<Image()>>>& design_pictur
         {"hand.bmp", paint_hand},
         {"bulb.bmp", paint_bulb},
         {"smile.bmp", paint_smile},
+        {"notice_smile.bmp", paint_notice_smile},
         {"red_x.bmp", paint_red_x},
         {"panel.bmp", paint_panel},
         {"rank_panel.bmp", paint_rank_panel},

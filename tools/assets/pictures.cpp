@@ -228,9 +228,10 @@ Image paint_bulb() {
     return cv.resolve();
 }
 
-Image paint_smile() {
+// The face is drawn on the colour of what it sits on, so that its soft edge blends into it.
+Image paint_smile_on(std::uint32_t background) {
     Canvas cv(32, 32, 4);
-    cv.paint([](float, float) { return hex(0x00ffff); });
+    cv.paint([background](float, float) { return hex(background); });
     cv.ellipse(16, 16, 15, 15, hex(0x202020));
     cv.ellipse(16, 16, 13.8f, 13.8f, hex(0xffd820));
     cv.glow(12, 11, 9, 8, hex(0xfff6b0), 0.6f);
@@ -240,6 +241,14 @@ Image paint_smile() {
         open_spline({{8.5f, 18.5f}, {12, 22.5f}, {16, 23.6f}, {20, 22.5f}, {23.5f, 18.5f}}, 6),
         1.8f, hex(0x202020));
     return cv.resolve();
+}
+
+Image paint_smile() {
+    return paint_smile_on(0x00ffff);
+}
+
+Image paint_notice_smile() {
+    return paint_smile_on(0x000080);
 }
 
 Image paint_red_x() {

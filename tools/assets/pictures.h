@@ -14,6 +14,8 @@ Image paint_hand();
 Image paint_bulb();
 // 32 x 32 smiling face on the goodbye screen's cyan.
 Image paint_smile();
+// The same face on the dark blue (0, 0, 128) of the score summary's promotion notice.
+Image paint_notice_smile();
 // 140 x 154 red cross for a wrong bonus answer (the board stretches it to that size).
 Image paint_red_x();
 // 210 x 346 parchment for the score summary's yellow panel (blue writing).

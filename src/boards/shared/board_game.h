@@ -12,6 +12,7 @@
 #include "boards/shared/board_pair.h"
 #include "boards/shared/pair_scoring.h"
 #include "boards/shared/tick_counter.h"
+#include "core/missed_presidents.h"
 
 namespace gm::board {
 
@@ -43,6 +44,10 @@ struct BoardGame {
     TickCounter pair_clear;
     TickCounter delay;
     int banner_ticks = 0;
+    // Who the player got wrong in this game: both presidents of a wrong pair, the president
+    // whose name was missed, the president a bonus question asked about. Emptied when the
+    // next game starts, so the score summary still has it after the game ends.
+    MissedPresidents missed;
 
     // The Level and Subject menus abandon the game: its round score and total go.
     void clear_counters() {

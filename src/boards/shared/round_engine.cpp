@@ -91,6 +91,7 @@ void RoundEngine::setup() {
         game_.deal.reset();
         s.clear_president_used();
         game_.pick_count = 0;
+        game_.missed.clear();
     }
 
     deal_presidents();
@@ -317,6 +318,9 @@ void RoundEngine::pick(int i) {
         return;
     }
     score_wrong();
+    // Either card may be the one the player did not know: both presidents count as missed.
+    game_.missed.record(round_.first_pick_president);
+    game_.missed.record(round_.pick_president);
     card(i).frame = wrong_frame(board_.pick);
     card(round_.first_pick_index).frame = wrong_frame(board_.pick);
 }
@@ -385,6 +389,8 @@ void RoundEngine::click_name(int j) {
     const std::string& name = content_.president_name(round_.pick_president);
     if (name != content_.president_name(offered)) {
         score_wrong();
+        // The pair was right; it is its president's name the player did not know.
+        game_.missed.record(round_.pick_president);
         pressed.enabled = false;
         view_.instruction = {kOops, true};
         if (board_.beep_on_wrong_name) services_.sound.beep();
@@ -425,9 +431,11 @@ void RoundEngine::score_wrong() {
 void RoundEngine::answer_bonus(int i) {
     const int which = i - kAnswerCardFirst;
     if (which < 0 || which >= kAnswerCards) return;
-    answer_bonus_question(services_, session_, view_.bonus,
-                          std::span(view_.cards).subspan(kAnswerCardFirst, kAnswerCards), which,
-                          game_.scores, game_.average_score, view_.status);
+    const BonusAnswer answer =
+        answer_bonus_question(services_, session_, view_.bonus,
+                              std::span(view_.cards).subspan(kAnswerCardFirst, kAnswerCards), which,
+                              game_.scores, game_.average_score, view_.status);
+    if (!answer.right) game_.missed.record(round_.zany_president);
 }
 
 // ---------------------------------------------------------------------------------------
