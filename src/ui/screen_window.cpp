@@ -54,6 +54,9 @@ void ScreenWindow::center_on_screen() {
 }
 
 void ScreenWindow::set_background_color(const QColor& color) {
+    if (client_->autoFillBackground() && client_->palette().color(QPalette::Window) == color &&
+        client_->palette().brush(QPalette::Window).style() == Qt::SolidPattern)
+        return;
     QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, color);
     client_->setPalette(pal);
