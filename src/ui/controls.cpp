@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/pixmap_cache.h"
+
 namespace gm {
 
 QFont design_font(const QString& family, double points, bool bold, bool italic) {
@@ -78,7 +80,7 @@ ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {
 }
 
 bool ImageControl::load(const QString& path) {
-    QPixmap pm(path);
+    const QPixmap pm = PixmapCache::shared().get(path);
     set_picture(pm);
     return !pm.isNull();
 }

@@ -16,6 +16,7 @@
 #include "core/session.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
+#include "ui/pixmap_cache.h"
 #include "ui/rich_text_view.h"
 #include "ui/text.h"
 
@@ -237,7 +238,8 @@ void BoardScreen::build_status_bar() {
     status_bar_->setObjectName("status_bar_image");
     status_bar_->setGeometry(kStatusBarLeft, board_.look.status_bar_top, kStatusBarWidth,
                              kStatusBarHeight);
-    QPixmap bar(QString::fromStdString(ctx().path(assets::status_bar)));
+    const QPixmap bar =
+        PixmapCache::shared().get(QString::fromStdString(ctx().path(assets::status_bar)));
     if (!bar.isNull()) {
         status_bar_->setPixmap(bar);
         status_bar_->setScaledContents(true);
