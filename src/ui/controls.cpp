@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/pixmap_cache.h"
+
 namespace gm {
 
 QFont design_font(const QString& family, double points, bool bold, bool italic) {
@@ -29,19 +31,25 @@ Shape::Shape(QWidget* parent, Kind kind) : QWidget(parent), kind_(kind) {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+// A setter given the value the shape already has leaves it alone: screens render their
+// whole state on every timer tick, and an update() there would repaint it each time.
 void Shape::set_line_width(int width) {
+    if (width == line_width_) return;
     line_width_ = width;
     update();
 }
 void Shape::set_line_color(const QColor& color) {
+    if (color == color_) return;
     color_ = color;
     update();
 }
 void Shape::set_line_visible(bool visible) {
+    if (visible == line_visible_) return;
     line_visible_ = visible;
     update();
 }
 void Shape::set_fill(const QColor& color) {
+    if (color == fill_ || (!color.isValid() && !fill_.isValid())) return;
     fill_ = color;
     update();
 }
@@ -72,7 +80,7 @@ ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {
 }
 
 bool ImageControl::load(const QString& path) {
-    QPixmap pm(path);
+    const QPixmap pm = PixmapCache::shared().get(path);
     set_picture(pm);
     return !pm.isNull();
 }

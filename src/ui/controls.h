@@ -45,7 +45,8 @@ class ImageControl : public QLabel {
     Q_OBJECT
 public:
     explicit ImageControl(QWidget* parent);
-    // Loads a picture file; false (and an empty picture) when it cannot be read.
+    // Loads a picture file through the shared picture cache; false (and an empty picture)
+    // when it cannot be read.
     bool load(const QString& path);
     void set_picture(const QPixmap& pixmap);
     void set_stretch(bool stretch);

@@ -229,11 +229,15 @@ void RichTextView::show_whole_top_line() {
 }
 
 void RichTextView::set_right_margin(int pixels) {
+    const int width = std::max(1, pixels);
+    // Setting the width lays the whole document out again, even when it is the same.
+    if (lineWrapMode() == QTextEdit::FixedPixelWidth && lineWrapColumnOrWidth() == width) return;
     setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(std::max(1, pixels));
+    setLineWrapColumnOrWidth(width);
 }
 
 void RichTextView::set_background(const QColor& color) {
+    if (palette().color(QPalette::Base) == color) return;
     QPalette pal = palette();
     pal.setColor(QPalette::Base, color);
     setPalette(pal);

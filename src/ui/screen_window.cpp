@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ui/asset_names.h"
+#include "ui/pixmap_cache.h"
 
 namespace gm {
 
@@ -54,6 +55,9 @@ void ScreenWindow::center_on_screen() {
 }
 
 void ScreenWindow::set_background_color(const QColor& color) {
+    if (client_->autoFillBackground() && client_->palette().color(QPalette::Window) == color &&
+        client_->palette().brush(QPalette::Window).style() == Qt::SolidPattern)
+        return;
     QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, color);
     client_->setPalette(pal);
@@ -61,7 +65,7 @@ void ScreenWindow::set_background_color(const QColor& color) {
 }
 
 bool ScreenWindow::set_background_picture(const std::string& file_name) {
-    QPixmap pm(QString::fromStdString(ctx_.path(file_name)));
+    const QPixmap pm = PixmapCache::shared().get(QString::fromStdString(ctx_.path(file_name)));
     if (pm.isNull()) return false;
     // The picture is drawn at its own size from the top-left corner, as the designs have it.
     QPalette pal = client_->palette();

@@ -41,7 +41,8 @@ public:
     void center_on_screen();
     void set_background_color(const QColor& color);
     // Loads a picture from the data folder as the background (set the size first); false
-    // when the file is missing or unreadable.
+    // when the file is missing or unreadable. The picture comes from the shared picture
+    // cache, so screens with the same background decode it once.
     bool set_background_picture(const std::string& file_name);
 
     // The hand pointer from the screen's hand picture (a pointing hand when it is missing);

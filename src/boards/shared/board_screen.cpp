@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "boards/shared/portrait.h"
 #include "boards/shared/qt_style.h"
@@ -15,6 +16,7 @@
 #include "core/session.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
+#include "ui/pixmap_cache.h"
 #include "ui/rich_text_view.h"
 #include "ui/text.h"
 
@@ -40,8 +42,23 @@ void set_background(QWidget* w, const QColor& color, bool opaque) {
     w->setAutoFillBackground(opaque);
 }
 
+// The screen renders the whole view after every event, most of them timer ticks that change
+// nothing; these set a property only when it differs from what the control shows, so that
+// an idle board repaints nothing.
 void set_font_if_changed(QWidget* w, const QFont& f) {
     if (w->font() != f) w->setFont(f);
+}
+void set_geometry_if_changed(QWidget* w, const QRect& r) {
+    if (w->geometry() != r) w->setGeometry(r);
+}
+void move_if_changed(QWidget* w, int left, int top) {
+    if (w->pos() != QPoint(left, top)) w->move(left, top);
+}
+void set_text_if_changed(QLabel* w, const QString& text) {
+    if (w->text() != text) w->setText(text);
+}
+void set_text_if_changed(QPushButton* w, const QString& text) {
+    if (w->text() != text) w->setText(text);
 }
 
 QPushButton* make_button(QWidget* parent, const QString& name, const QString& caption,
@@ -146,9 +163,11 @@ void BoardScreen::build_controls() {
     const QFont button_font = design_font("MS Sans Serif", 9.75);
     const int height = board_.look.button_height;
     play_again_ = make_button(c, "play_again_command", "", QColor(192, 192, 192), button_font);
+    set_clickable(play_again_, true);
     connect(play_again_, &QPushButton::clicked, this, &BoardScreen::play_again_clicked);
     continue_ = make_button(c, "CONTINUE_COMMAND", "", QColor(255, 255, 0), button_font);
     continue_->setGeometry(kContinue);
+    set_clickable(continue_, true);
     connect(continue_, &QPushButton::clicked, this, [this] {
         rules_->click_continue();
         render();
@@ -157,6 +176,7 @@ void BoardScreen::build_controls() {
         QPushButton* b = make_button(c, QString("correct_choice_command_%1").arg(j), "",
                                      QColor(192, 192, 192), button_font);
         b->resize(board_.look.name_button_width, height);
+        set_clickable(b, true);
         connect(b, &QPushButton::clicked, this, [this, j] {
             rules_->click_name(j);
             render();
@@ -167,6 +187,7 @@ void BoardScreen::build_controls() {
         QPushButton* b = make_button(c, QString("command_facts_%1").arg(j), "Essay",
                                      QColor(192, 192, 192), button_font);
         b->resize(board_.look.essay_button_width, height);
+        set_clickable(b, true);
         connect(b, &QPushButton::clicked, this, [this, j] {
             rules_->click_essay(j);
             render();
@@ -174,6 +195,7 @@ void BoardScreen::build_controls() {
         essay_buttons_[static_cast<std::size_t>(j)] = b;
     }
     go_back_ = make_button(c, "Command_off", "Go Back", QColor(255, 255, 0), button_font);
+    set_clickable(go_back_, true);
     connect(go_back_, &QPushButton::clicked, this, [this] {
         rules_->click_go_back();
         render();
@@ -216,7 +238,8 @@ void BoardScreen::build_status_bar() {
     status_bar_->setObjectName("status_bar_image");
     status_bar_->setGeometry(kStatusBarLeft, board_.look.status_bar_top, kStatusBarWidth,
                              kStatusBarHeight);
-    QPixmap bar(QString::fromStdString(ctx().path(assets::status_bar)));
+    const QPixmap bar =
+        PixmapCache::shared().get(QString::fromStdString(ctx().path(assets::status_bar)));
     if (!bar.isNull()) {
         status_bar_->setPixmap(bar);
         status_bar_->setScaledContents(true);
@@ -323,31 +346,33 @@ void BoardScreen::render_card(int i) {
     const Card& m = rules_->card(i);
     CardWidgets& w = cards_[static_cast<std::size_t>(i)];
 
-    w.frame->setGeometry(to_qrect(m.frame_rect));
+    set_geometry_if_changed(w.frame, to_qrect(m.frame_rect));
     w.frame->set_line_width(m.frame.line_width);
     w.frame->set_line_color(to_qcolor(m.frame.color));
     w.frame->set_line_visible(m.frame.line_visible);
     w.frame->set_fill(m.frame_fill ? to_qcolor(*m.frame_fill) : QColor());
     w.frame->setVisible(m.frame.line_visible || m.frame_fill.has_value());
 
-    w.border->setGeometry(to_qrect(m.border_rect));
+    set_geometry_if_changed(w.border, to_qrect(m.border_rect));
     w.border->setVisible(m.border_visible);
 
-    w.panel->setGeometry(to_qrect(m.panel_rect));
+    set_geometry_if_changed(w.panel, to_qrect(m.panel_rect));
     w.panel->setVisible(m.panel_visible);
 
     ClickLabel* text = w.text;
-    text->setGeometry(to_qrect(m.text_rect));
-    text->setText(from_8bit(m.text));
+    set_geometry_if_changed(text, to_qrect(m.text_rect));
+    set_text_if_changed(text, from_8bit(m.text));
     set_font_if_changed(text, to_qfont(m.font));
-    text->setAlignment((m.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) |
-                       Qt::AlignTop);
+    const Qt::Alignment align =
+        (m.align == Align::center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    if (text->alignment() != align) text->setAlignment(align);
     set_background(text, Qt::white, m.text_opaque);
     text->setVisible(m.text_visible);
 
     show_card_portrait(w, ctx().data_dir, m.picture);
-    if (!w.picture->has_picture()) w.picture->resize(kPortraitWidth, kPortraitHeight);
-    w.picture->move(pix(m.picture_left), pix(m.picture_top));
+    if (!w.picture->has_picture() && w.picture->size() != QSize(kPortraitWidth, kPortraitHeight))
+        w.picture->resize(kPortraitWidth, kPortraitHeight);
+    move_if_changed(w.picture, pix(m.picture_left), pix(m.picture_top));
     w.picture->setVisible(m.picture_visible && m.picture > 0);
 
     const int clickable = m.clickable ? 1 : 0;
@@ -361,7 +386,7 @@ void BoardScreen::render_card(int i) {
 void BoardScreen::render_essay(int j) {
     const EssayBox& m = rules_->view().essay_boxes[static_cast<std::size_t>(j)];
     EssayWidgets& w = essays_[static_cast<std::size_t>(j)];
-    w.view->setGeometry(to_qrect(m.rect));
+    set_geometry_if_changed(w.view, to_qrect(m.rect));
     w.view->set_background(to_qcolor(m.background));
     w.view->set_right_margin(m.right_margin);
     if (m.view.text != w.text || m.view.bold.offset != w.bold_offset ||
@@ -383,7 +408,7 @@ void BoardScreen::render_essay(int j) {
 void BoardScreen::render_reward() {
     const Reward& r = rules_->view().bonus.reward;
     if (r.visible) {
-        reward_->setText(from_8bit(r.caption));
+        set_text_if_changed(reward_, from_8bit(r.caption));
         set_font_if_changed(reward_, design_font("Arial", r.font_points, true));
         reward_->adjustSize();
         const ScreenLook& look = board_.look;
@@ -391,14 +416,15 @@ void BoardScreen::render_reward() {
             // It grows about the middle of the area right of the answer cards, where the
             // right president stays in its ring, moved left only as far as the window needs.
             const int centred = (look.reward_area_left + look.client_width - reward_->width()) / 2;
-            reward_->move(std::max(0, std::min(centred, look.client_width - reward_->width())),
-                          pix(look.reward_top));
+            move_if_changed(reward_,
+                            std::max(0, std::min(centred, look.client_width - reward_->width())),
+                            pix(look.reward_top));
         } else {
             // The design puts the reward at the lower edge of the window, where it would not
             // be seen; it grows here from the top of the status bar upwards, centred, clear
             // of the answer cards and beneath the essay boxes of a review that may show.
-            reward_->move((look.client_width - reward_->width()) / 2,
-                          look.status_bar_top - reward_->height());
+            move_if_changed(reward_, (look.client_width - reward_->width()) / 2,
+                            look.status_bar_top - reward_->height());
         }
     }
     reward_->setVisible(r.visible);
@@ -406,27 +432,27 @@ void BoardScreen::render_reward() {
 
 void BoardScreen::render() {
     const BoardView& v = rules_->view();
-    setWindowTitle(from_8bit(v.window_caption));
+    const QString title = from_8bit(v.window_caption);
+    if (windowTitle() != title) setWindowTitle(title);
     if (board_.look.review_background) set_background_color(to_qcolor(v.background));
     for (int i = 0; i < kMaxCards; ++i) render_card(i);
 
-    instruction_->setText(from_8bit(v.instruction.caption));
+    set_text_if_changed(instruction_, from_8bit(v.instruction.caption));
     instruction_->setVisible(v.instruction.visible);
     const std::array<const Label*, 6> labels = {&v.status.level_label,   &v.status.round_label,
                                                 &v.status.average_label, &v.status.time_bonus_label,
                                                 &v.status.score_label,   &v.status.total_label};
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        status_[i]->setText(from_8bit(labels[i]->caption));
+        set_text_if_changed(status_[i], from_8bit(labels[i]->caption));
         status_[i]->setVisible(labels[i]->visible);
     }
 
     const int height = board_.look.button_height;
     auto button = [this, height](QPushButton* w, const Button& m, int width) {
-        w->setText(from_8bit(m.caption));
-        w->setGeometry(pix(m.left), pix(m.top), width, height);
+        set_text_if_changed(w, from_8bit(m.caption));
+        set_geometry_if_changed(w, QRect(pix(m.left), pix(m.top), width, height));
         w->setEnabled(m.enabled);
         w->setVisible(m.visible);
-        set_clickable(w, true);
     };
     button(play_again_, v.play_again, board_.look.play_again_width);
     for (int j = 0; j < kNameButtons; ++j)
@@ -436,28 +462,27 @@ void BoardScreen::render() {
         button(essay_buttons_[static_cast<std::size_t>(j)],
                v.essay_buttons[static_cast<std::size_t>(j)], board_.look.essay_button_width);
     button(go_back_, v.go_back, board_.look.play_again_width);
-    continue_->setText(from_8bit(v.bonus.continue_caption));
+    set_text_if_changed(continue_, from_8bit(v.bonus.continue_caption));
     continue_->setVisible(v.bonus.continue_visible);
-    set_clickable(continue_, true);
 
     for (int j = 0; j < board_.look.essay_boxes; ++j) render_essay(j);
-    essay_frame_->setGeometry(to_qrect(v.essay_frame_rect));
+    set_geometry_if_changed(essay_frame_, to_qrect(v.essay_frame_rect));
     essay_frame_->setVisible(v.essay_frame_visible);
 
-    hundred_percent_->move(pix(v.hundred_percent.left), pix(v.hundred_percent.top));
+    move_if_changed(hundred_percent_, pix(v.hundred_percent.left), pix(v.hundred_percent.top));
     hundred_percent_->setVisible(v.hundred_percent.visible);
-    game_over_->move(pix(v.game_over.left), pix(v.game_over.top));
+    move_if_changed(game_over_, pix(v.game_over.left), pix(v.game_over.top));
     game_over_->setVisible(v.game_over.visible);
 
     const BonusQuestion& q = v.bonus;
     zany_label_->setVisible(q.heading_visible);
-    zany_q_->setText(from_8bit(q.question));
+    set_text_if_changed(zany_q_, from_8bit(q.question));
     zany_q_->setVisible(q.question_visible);
-    zany_e_->setText(from_8bit(q.answer_text));
+    set_text_if_changed(zany_e_, from_8bit(q.answer_text));
     zany_e_->setVisible(q.answer_visible);
-    circle_->move(pix(q.circle.left), pix(q.circle.top));
+    move_if_changed(circle_, pix(q.circle.left), pix(q.circle.top));
     circle_->setVisible(q.circle.visible);
-    red_x_->move(pix(q.red_x.left), pix(q.red_x.top));
+    move_if_changed(red_x_, pix(q.red_x.left), pix(q.red_x.top));
     red_x_->setVisible(q.red_x.visible);
     render_reward();
 
@@ -465,32 +490,42 @@ void BoardScreen::render() {
 }
 
 // Pictures, labels and shapes lie beneath the windowed controls (essay boxes, buttons,
-// status bar); the whole essay, when open, lies over everything.
+// status bar); the whole essay, when open, lies over everything. Raising a control repaints
+// it, so the controls are raised only when the client's stacking order differs from this
+// one: in practice once, at the first render.
 void BoardScreen::stack_controls() {
-    for (auto& w : cards_) w.frame->raise();
-    for (auto& w : cards_) w.border->raise();
-    for (auto& w : cards_) w.panel->raise();
-    for (auto& w : cards_) w.text->raise();
-    for (auto& w : cards_) w.picture->raise();
-    instruction_->raise();
-    zany_label_->raise();
-    zany_q_->raise();
-    zany_e_->raise();
-    circle_->raise();
-    hundred_percent_->raise();
-    red_x_->raise();
-    game_over_->raise();
-    reward_->raise();
-    for (int j = 0; j < board_.look.essay_boxes; ++j)
-        essays_[static_cast<std::size_t>(j)].view->raise();
-    status_bar_->raise();
-    play_again_->raise();
-    continue_->raise();
-    for (auto* b : name_buttons_) b->raise();
-    for (auto* b : essay_buttons_) b->raise();
-    essay_frame_->raise();
-    essays_[0].view->raise();
-    go_back_->raise();
+    if (stacking_.empty()) {
+        std::vector<QWidget*> order;
+        for (auto& w : cards_) order.push_back(w.frame);
+        for (auto& w : cards_) order.push_back(w.border);
+        for (auto& w : cards_) order.push_back(w.panel);
+        for (auto& w : cards_) order.push_back(w.text);
+        for (auto& w : cards_) order.push_back(w.picture);
+        order.insert(order.end(), {instruction_, zany_label_, zany_q_, zany_e_, circle_,
+                                   hundred_percent_, red_x_, game_over_, reward_});
+        for (int j = 1; j < board_.look.essay_boxes; ++j)
+            order.push_back(essays_[static_cast<std::size_t>(j)].view);
+        order.push_back(status_bar_);
+        order.push_back(play_again_);
+        order.push_back(continue_);
+        for (auto* b : name_buttons_) order.push_back(b);
+        for (auto* b : essay_buttons_) order.push_back(b);
+        order.push_back(essay_frame_);
+        order.push_back(essays_[0].view);
+        order.push_back(go_back_);
+        stacking_ = std::move(order);
+    }
+    // The client's children are kept bottom to top; the listed controls must be its topmost
+    // widgets, in this order, with no widget made later lying over them.
+    const QObjectList& children = client()->children();
+    auto wanted = stacking_.rbegin();
+    for (auto it = children.rbegin(); it != children.rend() && wanted != stacking_.rend(); ++it) {
+        if (!(*it)->isWidgetType()) continue;
+        if (*it != *wanted) break;
+        ++wanted;
+    }
+    if (wanted == stacking_.rend()) return;
+    for (QWidget* w : stacking_) w->raise();
 }
 
 }  // namespace board

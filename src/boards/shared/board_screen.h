@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "boards/shared/card_widgets.h"
 #include "boards/shared/round_engine.h"
@@ -93,6 +94,8 @@ private:
     Shape* circle_ = nullptr;
     ImageControl* red_x_ = nullptr;
     QLabel* reward_ = nullptr;
+    // The client's controls bottom to top, as stack_controls() keeps them.
+    std::vector<QWidget*> stacking_;
 };
 
 }  // namespace board

@@ -1,10 +1,10 @@
 #include "boards/shared/portrait.h"
 
-#include <QHash>
 #include <QPainter>
 
 #include "content/essays.h"
 #include "ui/asset_names.h"
+#include "ui/pixmap_cache.h"
 
 namespace gm::board {
 
@@ -16,12 +16,7 @@ QString join(const std::string& folder, const std::string& name) {
 }
 
 QPixmap cached(const QString& path) {
-    static QHash<QString, QPixmap> cache;
-    auto it = cache.find(path);
-    if (it != cache.end()) return *it;
-    QPixmap pm(path);
-    cache.insert(path, pm);
-    return pm;
+    return PixmapCache::shared().get(path);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ inline constexpr int kPortraitWidth = 85;
 inline constexpr int kPortraitHeight = 101;
 
 // The portrait of `president` from `data_dir`, or the stand-in described above. Pictures
-// are cached by path for the run, so a board does not read a file again on every render.
+// come from the shared picture cache, so a portrait is decoded once however often a board
+// deals it.
 QPixmap portrait(const std::string& data_dir, int president);
 
 // The grey framed "No picture" card.

@@ -1,0 +1,84 @@
+#include "ui/pixmap_cache.h"
+
+#include <QFile>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace gm {
+
+namespace {
+
+struct FileStamp {
+    bool exists = false;
+    std::int64_t size = 0;
+    std::int64_t time = 0;
+};
+
+FileStamp stamp_of(const QString& path) {
+    namespace fs = std::filesystem;
+    const fs::path p(QFile::encodeName(path).toStdString());
+    std::error_code ec;
+    FileStamp s;
+    if (!fs::is_regular_file(p, ec)) return s;
+    const auto size = fs::file_size(p, ec);
+    if (ec) return s;
+    const auto time = fs::last_write_time(p, ec);
+    if (ec) return s;
+    s.exists = true;
+    s.size = static_cast<std::int64_t>(size);
+    s.time = static_cast<std::int64_t>(time.time_since_epoch().count());
+    return s;
+}
+
+std::int64_t bytes_of(const QPixmap& pm) {
+    return static_cast<std::int64_t>(pm.width()) * pm.height() * std::max(1, pm.depth()) / 8;
+}
+
+}  // namespace
+
+PixmapCache::PixmapCache(std::int64_t limit_bytes) : limit_(limit_bytes) {}
+
+PixmapCache& PixmapCache::shared() {
+    static PixmapCache cache;
+    return cache;
+}
+
+QPixmap PixmapCache::get(const QString& path) {
+    const FileStamp stamp = stamp_of(path);
+    auto found = index_.find(path);
+    if (found != index_.end()) {
+        Entries::iterator it = found.value();
+        if (stamp.exists && it->file_size == stamp.size && it->file_time == stamp.time) {
+            entries_.splice(entries_.begin(), entries_, it);
+            return it->pixmap;
+        }
+        drop(it);  // the file changed or went away since it was read
+    }
+    if (!stamp.exists) return QPixmap();
+
+    ++decodes_;
+    QPixmap pm(path);
+    if (pm.isNull()) return pm;
+    const std::int64_t bytes = bytes_of(pm);
+    if (bytes > limit_) return pm;  // handed out, never kept: it would push out everything
+    entries_.push_front(Entry{path, stamp.size, stamp.time, pm, bytes});
+    index_.insert(path, entries_.begin());
+    bytes_ += bytes;
+    while (bytes_ > limit_) drop(std::prev(entries_.end()));
+    return pm;
+}
+
+void PixmapCache::drop(Entries::iterator it) {
+    bytes_ -= it->bytes;
+    index_.remove(it->path);
+    entries_.erase(it);
+}
+
+void PixmapCache::clear() {
+    entries_.clear();
+    index_.clear();
+    bytes_ = 0;
+}
+
+}  // namespace gm

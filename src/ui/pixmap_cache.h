@@ -1,0 +1,65 @@
+#pragma once
+// The pictures of every screen, each file decoded once per run: the startup picture the
+// splash and the sign-in screen both show, the portraits of the boards and the study
+// screen, the status bars and panels. A picture asked for again comes from memory as long
+// as its file has not changed (same size and modification time).
+//
+// The cache keeps the most recently used pictures up to a limit in bytes of decoded
+// pixels and drops the least recently used beyond it. The game's own pictures take about
+// 5.4 MB decoded all together, so the 8 MB limit keeps every one of them for the run while
+// bounding what larger pictures in a data folder could hold. It is its own small LRU rather than
+// QPixmapCache because that one is shared with Qt's styles, which fill and evict it by their own
+// needs, and it can neither tell a changed file nor count what it decoded. GUI thread only, as
+// QPixmap is.
+
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <cstdint>
+#include <list>
+
+namespace gm {
+
+class PixmapCache {
+public:
+    static constexpr std::int64_t kDefaultLimitBytes = 8LL * 1024 * 1024;
+
+    explicit PixmapCache(std::int64_t limit_bytes = kDefaultLimitBytes);
+    PixmapCache(const PixmapCache&) = delete;
+    PixmapCache& operator=(const PixmapCache&) = delete;
+
+    // The one cache the screens share.
+    static PixmapCache& shared();
+
+    // The picture in file `path`; a null pixmap when there is no such file or it cannot be
+    // decoded (neither is remembered, so a file that appears later is read then).
+    QPixmap get(const QString& path);
+
+    // Files decoded so far (each attempt that read a file, successful or not).
+    int decodes() const { return decodes_; }
+    // Decoded pixels held, in bytes, and the limit they are kept under.
+    std::int64_t bytes() const { return bytes_; }
+    std::int64_t limit() const { return limit_; }
+    int size() const { return static_cast<int>(entries_.size()); }
+    void clear();
+
+private:
+    struct Entry {
+        QString path;
+        std::int64_t file_size = 0;
+        std::int64_t file_time = 0;
+        QPixmap pixmap;
+        std::int64_t bytes = 0;
+    };
+    using Entries = std::list<Entry>;  // most recently used first
+
+    void drop(Entries::iterator it);
+
+    std::int64_t limit_;
+    std::int64_t bytes_ = 0;
+    int decodes_ = 0;
+    Entries entries_;
+    QHash<QString, Entries::iterator> index_;
+};
+
+}  // namespace gm
