@@ -69,9 +69,14 @@ void HistoryMemory::catch_up() {
     // Room for the records the new bytes can hold, at the length of a short record line, so
     // that a big history is not copied again and again as it is read. Pages never written
     // cost no memory.
+    // Growth stays geometric, so that many small looks never copy the records each time.
     const auto fresh = static_cast<std::size_t>(st.st_size - std::min(st.st_size, read_to_.offset));
-    records_.reserve(records_.size() + fresh / kShortRecordBytes);
-    record_players_.reserve(records_.size() + fresh / kShortRecordBytes);
+    const std::size_t wanted = records_.size() + fresh / kShortRecordBytes;
+    if (wanted > records_.capacity()) {
+        const std::size_t room = std::max(wanted, 2 * records_.capacity());
+        records_.reserve(room);
+        record_players_.reserve(room);
+    }
     history_scan::Fields f;
     auto on_line = [&](std::string_view line) {
         if (history_scan::parse_fields(line, f)) take(f.name, f.level, f.subject, f.score);

@@ -148,9 +148,27 @@ bool looks_like_utf16(std::string_view head) {
     return (b0 == 0) != (b1 == 0) && (b0 | b1) < 0x80;
 }
 
-Buffer thread_buffer() {
-    thread_local const std::unique_ptr<char[]> block(new char[Buffer::kSize + Buffer::kPadding]());
-    return Buffer{block.get()};
+namespace {
+struct ThreadBlock {
+    std::unique_ptr<char[]> data{new char[Buffer::kSize + Buffer::kPadding]()};
+    bool in_use = false;
+};
+thread_local ThreadBlock thread_block;
+}  // namespace
+
+Buffer::Buffer() {
+    if (!thread_block.in_use) {
+        thread_block.in_use = true;
+        holds_thread_block_ = true;
+        data_ = thread_block.data.get();
+    } else {
+        own_.reset(new char[kSize + kPadding]());
+        data_ = own_.get();
+    }
+}
+
+Buffer::~Buffer() {
+    if (holds_thread_block_) thread_block.in_use = false;
 }
 
 std::uint32_t NameTable::hash_of(std::string_view name) {

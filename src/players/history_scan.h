@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,14 +81,26 @@ private:
 // True when the first bytes of a file look like UTF-16 text.
 bool looks_like_utf16(std::string_view head);
 
-// The block every reading on this thread reads into: allocated once, reused by every scan.
-struct Buffer {
+// The block a reading reads into: the thread's own, allocated once and reused by every scan;
+// a reading started while another one on the same thread holds it (from inside a line's
+// callback) gets a block of its own.
+class Buffer {
+public:
     static constexpr std::size_t kSize = 256 * 1024;
     // Bytes after kSize that a search may load (and ignore) past the end of what was read.
     static constexpr std::size_t kPadding = 64;
-    char* data;
+
+    Buffer();
+    ~Buffer();
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    char* data() const { return data_; }
+
+private:
+    std::unique_ptr<char[]> own_;
+    char* data_ = nullptr;
+    bool holds_thread_block_ = false;
 };
-Buffer thread_buffer();
 
 // The first CR or LF in [p, end), or end. May load up to 15 bytes past end, which the
 // buffer's padding allows.
@@ -122,8 +135,8 @@ inline const char* find_line_end(const char* p, const char* end) {
 // `pread` is called as ::pread. A read error ends the reading where it stands.
 template <typename Pread, typename OnLine>
 Status read_lines(int fd, Position& pos, Pread&& pread, OnLine&& on_line) {
-    const Buffer buffer = thread_buffer();
-    char* const buf = buffer.data;
+    const Buffer buffer;
+    char* const buf = buffer.data();
     std::size_t kept = 0;        // bytes of an unfinished line moved to the front of the buffer
     off_t file_at = pos.offset;  // file offset of the byte after the buffer's contents
     while (true) {

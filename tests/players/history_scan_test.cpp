@@ -244,6 +244,23 @@ TEST_F(HistoryScanTest, LinesAcrossTheReadersBlocksAreReadWhole) {
     expect_agreement(memory, bytes);
 }
 
+TEST_F(HistoryScanTest, AReadingInsideAnotherOnesCallbackDisturbsNeither) {
+    // More than one block, so that the outer reading goes on after the inner one.
+    std::string bytes;
+    for (int i = 0; i < 20'000; ++i)
+        bytes += "\"P" + std::to_string(i % 7) + "\",\"04-12-2000\",1,2," +
+                 std::to_string(i % 100) + "\r\n";
+    write_file(bytes);
+    std::size_t outer = 0;
+    std::vector<int> inner;
+    read_history_records(path_, [&](const HistoryRecord& r) {
+        if (outer++ == 10) inner = scores_at(path_, r.name, 1, 2);
+    });
+    EXPECT_EQ(outer, 20'000u);
+    EXPECT_EQ(inner, scores_at(path_, "P3", 1, 2));
+    EXPECT_EQ(inner.size(), 20'000u / 7 + (20'000 % 7 > 3 ? 1 : 0));
+}
+
 TEST_F(HistoryScanTest, AReplacedOrShortenedFileIsReadAgainFromItsStart) {
     write_file("\"Ann\",\"04-12-2000\",1,2,10\r\n\"Bo\",\"04-12-2000\",1,2,20\r\n");
     HistoryMemory memory(path_);
