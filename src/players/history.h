@@ -65,7 +65,7 @@ struct HistoryFileLayer {
     std::chrono::milliseconds lock_timeout = kHistoryLockTimeout;
     // Called with the lock held, just before the record is written.
     std::function<void()> on_locked;
-    // Reads as ::pread; the readers read through it.
+    // Reads as ::pread; the run's memory of the history (HistoryMemory) reads through it.
     std::function<ssize_t(int fd, void* data, std::size_t size, off_t offset)> pread;
 };
 
