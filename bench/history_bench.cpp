@@ -12,6 +12,7 @@
 #include <string>
 
 #include "players/history.h"
+#include "players/history_memory.h"
 
 namespace {
 
@@ -111,6 +112,40 @@ void BM_scores_at(benchmark::State& state) {
     report(state, rss_before, found * sizeof(int));
 }
 BENCHMARK(BM_scores_at)->Unit(benchmark::kMillisecond);
+
+// The start-up's one scan: everything the sign-in and the summary ask later is learnt here.
+void BM_history_memory_scan(benchmark::State& state) {
+    const std::string& path = history().path();
+    const double rss_before = peak_rss_mb();
+    std::size_t names = 0, records = 0;
+    for (auto _ : state) {
+        const gm::HistoryMemory memory(path);
+        names = memory.known_players().size();
+        records = memory.scores_at(player(7), 3, 0).size();
+        benchmark::DoNotOptimize(names);
+    }
+    if (names != kPlayers || records == 0)
+        state.SkipWithError("the generated history did not read back whole");
+    state.counters["players"] = static_cast<double>(names);
+    // What the memory keeps: six bytes a record and the names.
+    report(state, rss_before, static_cast<std::size_t>(kRecords) * 6);
+}
+BENCHMARK(BM_history_memory_scan)->Unit(benchmark::kMillisecond);
+
+// A question answered from memory after the scan: no byte of the file is read again.
+void BM_history_memory_scores_at(benchmark::State& state) {
+    gm::HistoryMemory memory(history().path());
+    std::size_t found = 0;
+    for (auto _ : state) {
+        memory.catch_up();
+        const auto scores = memory.scores_at(player(7), 3, 0);
+        found = scores.size();
+        benchmark::DoNotOptimize(scores.data());
+    }
+    if (found == 0) state.SkipWithError("the generated history has no scores for the player");
+    state.counters["scores"] = static_cast<double>(found);
+}
+BENCHMARK(BM_history_memory_scores_at)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

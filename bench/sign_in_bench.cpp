@@ -16,10 +16,10 @@
 #include "core/context.h"
 #include "core/screen_flow.h"
 #include "core/session.h"
+#include "core/system_services.h"
 #include "players/name_rules.h"
 #include "players/sign_in_screen.h"
 #include "ui/qt_services.h"
-#include "core/system_services.h"
 
 namespace {
 
@@ -43,12 +43,19 @@ long rss_kb() {
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The list is timed without sound: the audio module is the program's, not the benchmark's.
+class Silent final : public gm::Sound {
+public:
+    void play(const std::string&) override {}
+    void beep() override {}
+};
+
 struct World {
     gm::SystemClock clock;
     gm::SeededRandom random;
     gm::QtDialogs dialogs;
     gm::QtScheduler scheduler;
-    gm::QtSound sound{"."};
+    Silent sound;
     gm::Session session;
     gm::ScreenFlow flow{scheduler};
     gm::Context ctx{session, flow, clock, random, sound, dialogs, scheduler};

@@ -15,7 +15,7 @@ function(gm_qt_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::Multimedia ${ARG_LINKS})
+    target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_LINKS})
 endfunction()
 
 # gm_test(NAME LABEL label SOURCES... LINKS...): one GoogleTest executable, registered with

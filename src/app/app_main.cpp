@@ -1,8 +1,10 @@
 #include "app/app_main.h"
 
 #include <QApplication>
+#include <iostream>
 
 #include "app/desktop_start.h"
+#include "app/first_paint.h"
 #include "app/program_state.h"
 #include "app/shell_screens.h"
 #include "boards/shared/board_screen.h"
@@ -16,6 +18,7 @@
 #include "scores/progress_window.h"
 #include "scores/summary_screen.h"
 #include "study/study_screen.h"
+#include "ui/deferred_sound.h"
 #include "ui/menu_bar.h"
 #include "ui/qt_services.h"
 
@@ -48,7 +51,12 @@ int run_gavelmoor(int argc, char** argv) {
     QtDialogs dialogs;
     QtScheduler scheduler;
     const std::string& data_dir = start.paths.data_dir;
-    QtSound sound(data_dir);
+    // The audio module waits for the first paint; a cue asked for before it is kept.
+    DeferredSound sound(
+        sound_module_loader(data_dir, (QCoreApplication::applicationDirPath() + "/" +
+                                       GAVELMOOR_MODULE_DIR_FROM_PROGRAM)
+                                          .toStdString()),
+        [] { QApplication::beep(); }, std::cerr);
     Session session;
     ProgramState state;
     ScreenFlow flow(scheduler);
@@ -59,6 +67,13 @@ int run_gavelmoor(int argc, char** argv) {
 
     set_progress_opener([](Context& c, QWidget* owner) { open_progress_window(c, owner); });
     register_all_screens(ctx, state);
+    after_first_paint([&sound, exit_now = start.exit_at_first_paint] {
+        if (exit_now) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        sound.load();
+    });
     flow.open_and_display(screens::startup);
     if (flow.ended()) return 0;
     return QApplication::exec();

@@ -21,11 +21,14 @@ CommandLine parse_command_line(const QStringList& arguments) {
         "data", "Read the game's content (presidents, essays, pictures, sounds) from DIR.", "DIR");
     QCommandLineOption scripted_option("scripted-game");
     scripted_option.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption first_paint_option("exit-at-first-paint");
+    first_paint_option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(help_option);
     parser.addOption(version_option);
     parser.addOption(history_option);
     parser.addOption(data_option);
     parser.addOption(scripted_option);
+    parser.addOption(first_paint_option);
 
     CommandLine line;
     const QString program = arguments.isEmpty() ? QString("gavelmoor") : arguments.first();
@@ -66,6 +69,7 @@ CommandLine parse_command_line(const QStringList& arguments) {
     line.data_dir = parser.value(data_option).toStdString();
     line.history_file = parser.value(history_option).toStdString();
     line.scripted_game = parser.isSet(scripted_option);
+    line.exit_at_first_paint = parser.isSet(first_paint_option);
     return line;
 }
 

@@ -64,6 +64,7 @@ DesktopStart prepare_desktop_start(int argc, char** argv) {
         return start;
     }
     start.open_windows = true;
+    start.exit_at_first_paint = line.exit_at_first_paint;
     return start;
 }
 

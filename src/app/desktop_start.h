@@ -12,6 +12,7 @@ namespace gm {
 struct DesktopStart {
     bool open_windows = false;  // false: the program ends now with `exit_status`
     int exit_status = 0;
+    bool exit_at_first_paint = false;
     LaunchPaths paths;
 };
 

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/session.h"
 #include "players/history.h"
+#include "players/history_memory.h"
 #include "players/name_rules.h"
 
 namespace gm {
@@ -63,9 +64,27 @@ void tell(Dialogs& dialogs, const std::string& text) {
 
 }  // namespace
 
-StartupOutcome run_startup_load(Session& session, Dialogs& dialogs, const GameFiles& files,
-                                int screen_width_twips, ContentTables& tables,
-                                const std::function<void()>& center) {
+void HistoryScanJob::start(const std::string& path) {
+    result_ = std::async(std::launch::async, [path] {
+        Result r;
+        r.memory = std::make_shared<HistoryMemory>(path);
+        r.names = r.memory->known_players();
+        r.order = player_list_order(r.names);
+        return r;
+    });
+}
+
+void HistoryScanJob::finish(Session& session) {
+    if (!result_.valid()) return;
+    Result r = result_.get();
+    session.known_players = std::move(r.names);
+    session.known_players_by_name = std::move(r.order);
+    session.history = std::move(r.memory);
+}
+
+StartupOutcome begin_startup_load(Session& session, Dialogs& dialogs, const GameFiles& files,
+                                  int screen_width_twips, ContentTables& tables,
+                                  const std::function<void()>& center, HistoryScanJob& scan) {
     if (needs_resolution_question(screen_width_twips) &&
         dialogs.show(resolution_question()) != Answer::yes)
         return StartupOutcome::declined;
@@ -84,9 +103,22 @@ StartupOutcome run_startup_load(Session& session, Dialogs& dialogs, const GameFi
     const std::string& history = files.history;
     if (const HistoryCheck found = prepare_history_file(history); !found.message.empty())
         tell(dialogs, found.message);
-    session.known_players = collect_known_players(history);
-    session.known_players_by_name = player_list_order(session.known_players);
+    // Until the scan is finished the session knows no player and reads the file itself.
+    session.known_players.clear();
+    session.known_players_by_name.clear();
+    session.history.reset();
+    scan.start(history);
     return StartupOutcome::ready;
+}
+
+StartupOutcome run_startup_load(Session& session, Dialogs& dialogs, const GameFiles& files,
+                                int screen_width_twips, ContentTables& tables,
+                                const std::function<void()>& center) {
+    HistoryScanJob scan;
+    const StartupOutcome outcome =
+        begin_startup_load(session, dialogs, files, screen_width_twips, tables, center, scan);
+    scan.finish(session);
+    return outcome;
 }
 
 Rgb fade_color(int k) {

@@ -2,8 +2,12 @@
 // The startup screen's rules apart from its window: the loading steps and the splash
 // timeline, driven tick by tick.
 
+#include <cstdint>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/services.h"
 
@@ -11,6 +15,7 @@ namespace gm {
 
 struct Session;
 class ContentTables;
+class HistoryMemory;
 
 // The designs are laid out for 800 x 600; anything narrower than 12000 twips is asked about.
 inline constexpr int kMinimumScreenWidthTwips = 12000;
@@ -32,13 +37,42 @@ enum class StartupOutcome {
     content_failed  // the content file is missing or malformed: told, then the program ends
 };
 
+// The scan of the score history for the known players. It runs on a worker thread while the
+// splash plays: it only reads the file, and nothing else in the program touches what it
+// builds until finish() hands that to the session.
+class HistoryScanJob {
+public:
+    // Starts reading `path` on a worker thread.
+    void start(const std::string& path);
+    bool started() const { return result_.valid(); }
+    // Waits for the scan if it still runs (it takes a fraction of the splash even for a
+    // history of a million games), then fills the session's known players, their list order
+    // and its memory of the history. Does nothing when no scan was started.
+    void finish(Session& session);
+
+    struct Result {
+        std::shared_ptr<HistoryMemory> memory;
+        std::vector<std::string> names;
+        std::vector<std::uint32_t> order;
+    };
+
+private:
+    std::future<Result> result_;
+};
+
 // Steps 3 to 10 of the load, after the window has its picture and size: the resolution
 // question for a screen `screen_width_twips` wide, the content file (into `tables`, which
 // must live for the run), the session's start values, the score history file and the known
-// players. `center` is called at the design's step.
+// players. `center` is called at the design's step. The known players are collected by
+// `scan`, started here and finished by the caller before the sign-in opens.
 // A history the game cannot use (not creatable, not a file, unreadable, UTF-16, read-only)
 // is reported once in a box and the start goes on: the player can still play, and every
 // later save says again why it failed.
+StartupOutcome begin_startup_load(Session& session, Dialogs& dialogs, const GameFiles& files,
+                                  int screen_width_twips, ContentTables& tables,
+                                  const std::function<void()>& center, HistoryScanJob& scan);
+
+// The whole load at once: begin_startup_load, then the scan's finish.
 StartupOutcome run_startup_load(Session& session, Dialogs& dialogs, const GameFiles& files,
                                 int screen_width_twips, ContentTables& tables,
                                 const std::function<void()>& center);

@@ -89,9 +89,9 @@ StartupScreen::StartupScreen(Context& ctx, ContentTables& tables)
     if (!set_background_picture(assets::background)) missing.prepend(assets::background);
     show_missing_files(client(), missing);
 
-    const StartupOutcome outcome =
-        run_startup_load(ctx.session, ctx.dialogs, ctx.files(), screen_width_twips(*this), tables,
-                         [this] { center_on_screen(); });
+    const StartupOutcome outcome = begin_startup_load(
+        ctx.session, ctx.dialogs, ctx.files(), screen_width_twips(*this), tables,
+        [this] { center_on_screen(); }, history_scan_);
     if (outcome == StartupOutcome::ready) ctx.content = &tables;
     if (outcome != StartupOutcome::ready) {
         ctx.flow.end_program();
@@ -126,6 +126,9 @@ void StartupScreen::render() {
 void StartupScreen::hand_over() {
     timer_.stop();
     Context& c = ctx();
+    // The sign-in lists the known players. The scan is long done after the splash; a key
+    // pressed in its first moments waits for it here, the splash staying as it is.
+    history_scan_.finish(c.session);
     close_screen();
     c.flow.open_and_display(screens::sign_in);
 }

@@ -29,6 +29,7 @@ private:
     void render();
     void hand_over();
 
+    HistoryScanJob history_scan_;
     SplashTimeline timeline_;
     QTimer timer_;
     std::unique_ptr<ShadowLabel> maker_;

@@ -3,10 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace gm {
+
+class HistoryMemory;
 
 // Game levels: -1 the IQ test, 0 the study level, 1 to 7 the game levels.
 constexpr int kIqTestLevel = -1;
@@ -34,6 +37,10 @@ struct Session {
     // Positions in known_players in the sign-in list's order, sorted by the start-up with
     // the names so that the list opens at once however many there are.
     std::vector<std::uint32_t> known_players_by_name;
+    // What the start-up's scan of the score history learnt, for the sign-in and the score
+    // summary; kept up to date by this run's appends. Null when nothing was scanned: the
+    // readers then read the file.
+    std::shared_ptr<HistoryMemory> history;
 
     // The values the startup screen sets while loading.
     void set_start_values();

@@ -5,6 +5,7 @@
 
 #include "core/services.h"
 #include "core/session.h"
+#include "players/history_memory.h"
 
 namespace gm {
 
@@ -13,9 +14,16 @@ HistoryResult record_finished_game(Session& session, Clock& clock, Dialogs& dial
     session.last_game_score = static_cast<std::int16_t>(std::clamp(score, -32768, 32767));
 
     const HistoryResult result =
-        append_history_record(history_file, clock, session.player_name,
-                              session.game_level, session.subject_choice, session.last_game_score);
+        append_history_record(history_file, clock, session.player_name, session.game_level,
+                              session.subject_choice, session.last_game_score);
     session.last_game_saved = result.ok;
+    if (session.history && session.history->path() == history_file)
+        session.history->appended({session.player_name,
+                                   {},
+                                   session.game_level,
+                                   session.subject_choice,
+                                   session.last_game_score},
+                                  result);
     if (!result.ok) {
         MessageBox box;
         box.title = kScoreNotSavedTitle;

@@ -10,19 +10,14 @@
 #include <cstring>
 #include <string_view>
 #include <thread>
-#include <unordered_set>
 
 #include "core/services.h"
+#include "players/history_scan.h"
 
 namespace gm {
 
 namespace {
 
-// A history line is short (a name and four small fields). Anything longer than the shared
-// limit is damage; it is skipped without being held in memory, so a file of garbage cannot
-// make a reader grow.
-constexpr std::size_t kMaxLineLength = kHistoryMaxLineBytes;
-constexpr std::size_t kReadChunk = 256 * 1024;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // Closes a line cut off by a crash. A cut record followed by a line end could read as a
 // valid record with a wrong score ("-177" cut to "-17"); one more double quote leaves any
@@ -52,78 +47,12 @@ int clamp16(int v) {
     return v < -32768 ? -32768 : (v > 32767 ? 32767 : v);
 }
 
-std::string_view trim_blanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
-bool parse_int16(std::string_view field, int& out) {
-    field = trim_blanks(field);
-    if (field.empty()) return false;
-    // Digits with an optional leading minus; from_chars refuses a plus sign and blanks.
-    int value = 0;
-    const char* end = field.data() + field.size();
-    const auto [ptr, ec] = std::from_chars(field.data(), end, value);
-    if (ec != std::errc() || ptr != end) return false;
-    if (value < -32768 || value > 32767) return false;
-    out = value;
-    return true;
-}
-
-// Splits a line into its fields: a field is either a double-quoted text (which may hold
-// commas; blanks around the quotes are allowed) or a bare run of characters up to the next
-// comma. Returns the number of fields found, or -1 when the line is not well formed.
-// At most `max_fields` are stored; a line with more fields reports more than max_fields.
-int split_fields(std::string_view line, std::string_view* fields, int max_fields, bool* quoted) {
-    int count = 0;
-    std::size_t i = 0;
-    const std::size_t n = line.size();
-    while (true) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
-        std::string_view field;
-        bool was_quoted = false;
-        if (i < n && line[i] == '"') {
-            const std::size_t close = line.find('"', i + 1);
-            if (close == std::string_view::npos) return -1;  // an unclosed quote
-            field = line.substr(i + 1, close - i - 1);
-            was_quoted = true;
-            i = close + 1;
-            while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
-            if (i < n && line[i] != ',') return -1;  // text after the closing quote
-        } else {
-            const std::size_t comma = line.find(',', i);
-            const std::size_t stop = comma == std::string_view::npos ? n : comma;
-            field = line.substr(i, stop - i);
-            i = stop;
-        }
-        if (count < max_fields) {
-            fields[count] = field;
-            quoted[count] = was_quoted;
-        }
-        ++count;
-        if (i >= n) break;
-        ++i;  // past the comma
-    }
-    return count;
-}
-
-// Parses into `out`, reusing its strings' storage.
-bool parse_into(std::string_view line, HistoryRecord& out) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    std::string_view f[5];
-    bool quoted[5] = {};
-    if (split_fields(line, f, 5, quoted) != 5) return false;
-    int level = 0, subject = 0, score = 0;
-    if (quoted[2] || quoted[3] || quoted[4]) return false;
-    if (!parse_int16(f[2], level) || !parse_int16(f[3], subject) || !parse_int16(f[4], score))
-        return false;
-    out.name.assign(quoted[0] ? f[0] : trim_blanks(f[0]));
-    out.date.assign(quoted[1] ? f[1] : trim_blanks(f[1]));
-    out.level = level;
-    out.subject = subject;
-    out.score = score;
-    return true;
+void assign_record(const history_scan::Fields& f, HistoryRecord& out) {
+    out.name.assign(f.name);
+    out.date.assign(f.date);
+    out.level = f.level;
+    out.subject = f.subject;
+    out.score = f.score;
 }
 
 class FileDescriptor {
@@ -285,8 +214,10 @@ std::string format_history_line(const HistoryRecord& record) {
 }
 
 std::optional<HistoryRecord> parse_history_line(const std::string& line) {
+    history_scan::Fields fields;
+    if (!history_scan::parse_fields(line, fields)) return std::nullopt;
     HistoryRecord record;
-    if (!parse_into(line, record)) return std::nullopt;
+    assign_record(fields, record);
     return record;
 }
 
@@ -356,89 +287,52 @@ HistoryResult append_history_record(const std::string& path, Clock& clock, const
     if (rc != 0) return failure(path, "Could not save", errno);
     unlock_file(fd.get());
     if (const int err = fd.close_now(); err != 0) return failure(path, "Could not save", err);
-    return {};
+    HistoryResult done;
+    done.start = start;
+    done.end = start + static_cast<off_t>(bytes.size());
+    return done;
 }
 
 namespace {
 
-bool looks_like_utf16(std::string_view head) {
-    if (head.size() < 2) return false;
-    const auto b0 = static_cast<unsigned char>(head[0]), b1 = static_cast<unsigned char>(head[1]);
-    if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) return true;
-    // Without a byte-order mark: the first character is plain ASCII with a zero byte beside it.
-    return (b0 == 0) != (b1 == 0) && (b0 | b1) < 0x80;
+ssize_t plain_pread(int fd, void* data, std::size_t size, off_t offset) {
+    return ::pread(fd, data, size, offset);
+}
+
+// Opens the file for reading and calls on_line for each whole line (see history_scan).
+// False when the file cannot be opened, is not a regular file or is UTF-16 text.
+template <typename OnLine>
+bool scan_file(const std::string& path, OnLine&& on_line) {
+    FileDescriptor fd(open_retrying(HistoryFileLayer{}, path.c_str(), O_RDONLY));
+    if (fd.get() < 0) return false;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    history_scan::Position pos;
+    return history_scan::read_lines(fd.get(), pos, plain_pread, on_line) ==
+           history_scan::Status::ok;
+}
+
+// A quoted name runs to the next quote, so a line that starts with a quote but not with this
+// name between quotes is another player's, and needs no parse. False means "maybe this
+// player's": the full parse decides.
+bool other_players_line(std::string_view line, std::string_view name) {
+    if (line.empty() || line[0] != '"') return false;
+    return !(line.size() > name.size() + 1 && line[name.size() + 1] == '"' &&
+             std::memcmp(line.data() + 1, name.data(), name.size()) == 0);
 }
 
 }  // namespace
 
 bool read_history_records(const std::string& path,
                           const std::function<void(const HistoryRecord&)>& visit) {
-    FileDescriptor fd(open_retrying(HistoryFileLayer{}, path.c_str(), O_RDONLY));
-    if (fd.get() < 0) return false;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-
-    std::string chunk(kReadChunk, '\0');
-    std::string carry;  // the start of a line that continues in the next chunk
-    bool carry_too_long = false;
-    bool first_chunk = true;
-    bool after_cr = false;  // the last line ended with CR: an LF right after it belongs to it
     HistoryRecord record;
-
-    auto finish_line = [&](std::string_view line) {
-        if (parse_into(line, record)) visit(record);
-    };
-
-    while (true) {
-        ssize_t got = ::read(fd.get(), chunk.data(), chunk.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            break;  // a read error ends the file here; what was read stays valid
-        }
-        if (got == 0) break;
-        std::string_view data(chunk.data(), static_cast<std::size_t>(got));
-        if (first_chunk) {
-            first_chunk = false;
-            if (looks_like_utf16(data)) return false;
-            if (data.substr(0, kUtf8Bom.size()) == kUtf8Bom) data.remove_prefix(kUtf8Bom.size());
-        }
-        while (!data.empty()) {
-            if (after_cr) {
-                after_cr = false;
-                if (data.front() == '\n') {
-                    data.remove_prefix(1);
-                    continue;
-                }
-            }
-            const std::size_t end = data.find_first_of("\r\n");
-            if (end == std::string_view::npos) {
-                if (!carry_too_long) {
-                    if (carry.size() + data.size() > kMaxLineLength) {
-                        carry_too_long = true;
-                        carry.clear();
-                    } else {
-                        carry.append(data);
-                    }
-                }
-                break;
-            }
-            const std::string_view piece = data.substr(0, end);
-            if (carry_too_long) {
-                // the end of an overlong line: skipped
-            } else if (carry.empty()) {
-                if (piece.size() <= kMaxLineLength) finish_line(piece);
-            } else if (carry.size() + piece.size() <= kMaxLineLength) {
-                carry.append(piece);
-                finish_line(carry);
-            }
-            carry.clear();
-            carry_too_long = false;
-            after_cr = data[end] == '\r';
-            data.remove_prefix(end + 1);
-        }
-    }
-    // What is left has no line end: a write that was cut off, never a record.
-    return true;
+    history_scan::Fields fields;
+    // What is left without a line end is a write that was cut off, never a record.
+    return scan_file(path, [&](std::string_view line) {
+        if (!history_scan::parse_fields(line, fields)) return;
+        assign_record(fields, record);
+        visit(record);
+    });
 }
 
 HistoryCheck prepare_history_file(const std::string& path, const HistoryFileLayer& layer) {
@@ -481,7 +375,7 @@ HistoryCheck prepare_history_file(const std::string& path, const HistoryFileLaye
                          "\rAsk whoever looks after this computer to check the disk, then "
                          "start the game again.");
     }
-    if (looks_like_utf16(std::string_view(head, static_cast<std::size_t>(got)))) {
+    if (history_scan::looks_like_utf16(std::string_view(head, static_cast<std::size_t>(got)))) {
         return check(HistoryHealth::utf16,
                      where + " is saved as UTF-16 text, which the game cannot read.\r" +
                          no_players + " " + no_saving +
@@ -504,23 +398,22 @@ HistoryCheck prepare_history_file(const std::string& path, const HistoryFileLaye
 }
 
 std::vector<std::string> collect_known_players(const std::string& path) {
-    std::vector<std::string> names;
-    std::unordered_set<std::string> seen;
-    read_history_records(path, [&](const HistoryRecord& r) {
-        if (seen.insert(r.name).second) names.push_back(r.name);
+    history_scan::NameTable seen;
+    history_scan::Fields f;
+    scan_file(path, [&](std::string_view line) {
+        if (history_scan::parse_fields(line, f)) seen.find_or_add(f.name);
     });
-    return names;
+    return seen.names();
 }
 
 std::optional<std::pair<int, int>> find_last_level_and_subject(const std::string& path,
                                                                const std::string& name) {
     std::optional<std::pair<int, int>> last;
-    read_history_records(path, [&](const HistoryRecord& r) {
-        // Only a level and subject the game can open: a record that names anything else
-        // (written by hand or damaged) would leave the player with no screen to go to.
-        const bool playable =
-            (r.level == -1 || (r.level >= 1 && r.level <= 7)) && r.subject >= 0 && r.subject <= 3;
-        if (playable && r.name == name) last = std::make_pair(r.level, r.subject);
+    history_scan::Fields f;
+    scan_file(path, [&](std::string_view line) {
+        if (other_players_line(line, name) || !history_scan::parse_fields(line, f)) return;
+        if (playable_level_and_subject(f.level, f.subject) && f.name == name)
+            last = std::make_pair(f.level, f.subject);
     });
     return last;
 }
@@ -528,10 +421,18 @@ std::optional<std::pair<int, int>> find_last_level_and_subject(const std::string
 std::vector<int> scores_at(const std::string& path, const std::string& name, int level,
                            int subject) {
     std::vector<int> scores;
-    read_history_records(path, [&](const HistoryRecord& r) {
-        if (r.level == level && r.subject == subject && r.name == name) scores.push_back(r.score);
+    history_scan::Fields f;
+    scan_file(path, [&](std::string_view line) {
+        if (other_players_line(line, name) || !history_scan::parse_fields(line, f)) return;
+        if (f.level == level && f.subject == subject && f.name == name) scores.push_back(f.score);
     });
     return scores;
+}
+
+bool playable_level_and_subject(int level, int subject) {
+    // Only a level and subject the game can open: a record that names anything else (written
+    // by hand or damaged) would leave the player with no screen to go to.
+    return (level == -1 || (level >= 1 && level <= 7)) && subject >= 0 && subject <= 3;
 }
 
 }  // namespace gm

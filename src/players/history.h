@@ -43,6 +43,10 @@ struct HistoryRecord {
 struct HistoryResult {
     bool ok = true;
     std::string error;  // a sentence for the player: what failed and why
+    // After a successful append: the file's size before it and the offset just past the
+    // record, so a reader that had read up to `start` can take the record without reading it.
+    off_t start = 0;
+    off_t end = 0;
 };
 
 // The longest line, without its line end, that the writer writes and every reader accepts.
@@ -61,6 +65,8 @@ struct HistoryFileLayer {
     std::chrono::milliseconds lock_timeout = kHistoryLockTimeout;
     // Called with the lock held, just before the record is written.
     std::function<void()> on_locked;
+    // Reads as ::pread; the run's memory of the history (HistoryMemory) reads through it.
+    std::function<ssize_t(int fd, void* data, std::size_t size, off_t offset)> pread;
 };
 
 // Path of the history file in a folder.
@@ -123,6 +129,9 @@ std::vector<std::string> collect_known_players(const std::string& path);
 // the game can open; nothing when the name has no such record.
 std::optional<std::pair<int, int>> find_last_level_and_subject(const std::string& path,
                                                                const std::string& name);
+
+// True for a level (-1 or 1..7) and subject (0..3) the game can open.
+bool playable_level_and_subject(int level, int subject);
 
 // Scores of every record of `name` at `level` and `subject`, in file order.
 std::vector<int> scores_at(const std::string& path, const std::string& name, int level,

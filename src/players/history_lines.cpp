@@ -6,12 +6,13 @@
 
 #include <cerrno>
 
+#include "players/history_scan.h"
+
 namespace gm {
 
 namespace {
 
 constexpr std::size_t kMaxLineLength = 4096;
-constexpr std::size_t kChunk = 256 * 1024;
 
 }  // namespace
 
@@ -31,7 +32,8 @@ HistoryLinesResult for_each_history_line(
     if (::fstat(fd, &st) != 0) return {false, errno};
     if (S_ISDIR(st.st_mode)) return {false, EISDIR};
 
-    std::string chunk(kChunk, '\0');
+    // The thread's reading block, reused: no fresh block to fault in for every reading.
+    const history_scan::Buffer buffer;
     std::string carry;  // the start of a line that goes on in the next chunk
     bool overlong = false;
     auto finish = [&](std::string_view line) {
@@ -41,13 +43,13 @@ HistoryLinesResult for_each_history_line(
     };
 
     while (true) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        const ssize_t got = ::read(fd, buffer.data(), history_scan::Buffer::kSize);
         if (got < 0) {
             if (errno == EINTR) continue;
             return {false, errno};
         }
         if (got == 0) break;
-        std::string_view data(chunk.data(), static_cast<std::size_t>(got));
+        std::string_view data(buffer.data(), static_cast<std::size_t>(got));
         while (!data.empty()) {
             const std::size_t lf = data.find('\n');
             const std::string_view piece = data.substr(0, lf);

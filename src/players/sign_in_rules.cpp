@@ -9,6 +9,7 @@
 #include "core/services.h"
 #include "core/session.h"
 #include "players/history.h"
+#include "players/history_memory.h"
 
 namespace gm {
 
@@ -86,7 +87,13 @@ bool SignInRules::submit(const std::string& text) {
 void SignInRules::choose(const std::string& name) {
     play_gated(services_.sound, session_, cues::jingle);
     session_.set_player_names(name);
-    const auto last = find_last_level_and_subject(history_file_, session_.player_name);
+    std::optional<std::pair<int, int>> last;
+    if (session_.history && session_.history->path() == history_file_) {
+        session_.history->catch_up();
+        last = session_.history->last_level_and_subject(session_.player_name);
+    } else {
+        last = find_last_level_and_subject(history_file_, session_.player_name);
+    }
     // The history only gives a level and subject the game can open; with none, the start
     // values stay.
     if (last) {

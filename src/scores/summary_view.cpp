@@ -2,6 +2,7 @@
 
 #include "core/session.h"
 #include "players/history.h"
+#include "players/history_memory.h"
 
 namespace gm {
 
@@ -14,8 +15,13 @@ NumberLabel number_label(int value, int design_left) {
 }
 
 std::vector<int> summary_scores(const Session& s, const std::string& history_file) {
-    std::vector<int> scores =
-        scores_at(history_file, s.player_name, s.game_level, s.subject_choice);
+    std::vector<int> scores;
+    if (s.history && s.history->path() == history_file) {
+        s.history->catch_up();
+        scores = s.history->scores_at(s.player_name, s.game_level, s.subject_choice);
+    } else {
+        scores = scores_at(history_file, s.player_name, s.game_level, s.subject_choice);
+    }
     // An unreadable history gives no scores at all; the game just finished still counts.
     if (!s.last_game_saved || scores.empty()) scores.push_back(s.last_game_score);
     return scores;

@@ -32,7 +32,9 @@ NumberLabel number_label(int value, int design_left);
 
 // The player's scores at the game's level and subject, in file order. When the record of the
 // game just finished could not be written, its score is added at the end, so the summary still
-// shows this game (as the only one when the history has none or cannot be read).
+// shows this game (as the only one when the history has none or cannot be read). Asked of
+// the session's memory of the history when it holds one for this file, which reads only what
+// other copies of the game appended since; read from the file otherwise.
 std::vector<int> summary_scores(const Session& session, const std::string& history_file);
 
 struct SummaryView {

@@ -1,11 +1,9 @@
 #include "ui/qt_services.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 
 namespace gm {
 
@@ -37,26 +35,6 @@ Answer QtDialogs::show(const MessageBox& box) {
     const int r = mb.exec();
     if (box.buttons == Buttons::ok) return Answer::ok;
     return r == QMessageBox::Yes ? Answer::yes : Answer::no;
-}
-
-QtSound::QtSound(std::string data_dir) : data_dir_(std::move(data_dir)) {}
-QtSound::~QtSound() = default;
-
-void QtSound::play(const std::string& file_name) {
-    const QString path = QString::fromStdString(
-        data_dir_.empty() || data_dir_ == "." ? file_name : data_dir_ + "/" + file_name);
-    if (!QFileInfo::exists(path)) {
-        beep();  // a missing cue plays the default sound, not silence
-        return;
-    }
-    if (effect_) effect_->stop();
-    effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    effect_->play();
-}
-
-void QtSound::beep() {
-    QApplication::beep();
 }
 
 void QtScheduler::post(std::function<void()> work) {

@@ -2,9 +2,10 @@
 # `cmake --install` into a temporary prefix (what `make install PREFIX=...` does), then the
 # installed program answers --version and finds its content, and the desktop files are in
 # place.
-#   install_check.sh <build folder>
+#   install_check.sh <build folder> <module folder under the prefix>
 set -eu
 build=$1
+module_dir=${2:-}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
@@ -24,6 +25,11 @@ if find "$prefix" -name gavelmoor.txt -o -name portrait_features.txt | grep -q .
     echo "installed a file that is not the program's to ship"; exit 1
 fi
 [ "$("$prefix/bin/gavelmoor" --version)" = "gavelmoor 1.0" ]
+# The audio module where the program looks for it, and Qt Multimedia not loaded at start.
+[ -f "$prefix/$module_dir/libgavelmoor-sound.so" ] || { echo "not installed: the sound module"; exit 1; }
+if ldd "$prefix/bin/gavelmoor" | grep -q libQt6Multimedia; then
+    echo "the program loads Qt Multimedia at start"; exit 1
+fi
 home=$(mktemp -d)
 trap 'rm -rf "$prefix" "$home"' EXIT
 env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_DIRS="$home/none" \

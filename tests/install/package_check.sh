@@ -30,6 +30,8 @@ for f in usr/bin/gavelmoor usr/share/gavelmoor/presidents_numb.txt \
          usr/share/icons/hicolor/16x16/apps/gavelmoor.png; do
     [ -f "$root/$f" ] || { echo "missing from the package: /$f"; exit 1; }
 done
+find "$root/usr/lib" -name libgavelmoor-sound.so | grep -q . ||
+    { echo "the sound module is missing from the package"; exit 1; }
 
 listing() { (cd "$root" && find . -printf '%y %m %s %T@ %p\n' | LC_ALL=C sort); }
 listing > "$work/before"

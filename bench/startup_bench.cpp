@@ -1,0 +1,157 @@
+// Start-up against a bare Qt window: launches the game (ended at its first paint) and the bare
+// window of bare_window.cpp, interleaved, 15 rounds, with score histories of 0, 100,000 and
+// 1,000,000 records, and reports the median wall time from launch to the end of the first
+// paint and the peak resident memory of each. Under Xvfb when the machine has it, else on Qt's
+// offscreen platform. Run from the build's run folder, as `make bench` does.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRounds = 15;
+constexpr int kSizes[] = {0, 100'000, 1'000'000};
+
+struct Launch {
+    double ms = 0;
+    double rss_mb = 0;
+    bool ok = false;
+};
+
+Launch run(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The platform's notes (no runtime folder, no raise on offscreen) are not results.
+        if (!std::freopen("/dev/null", "w", stderr)) ::_exit(126);
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    Launch out;
+    if (pid < 0) return out;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid) return out;
+    out.ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    out.rss_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    out.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return out;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void write_history(const fs::path& path, int records) {
+    std::ofstream out(path, std::ios::binary);
+    std::mt19937 gen(42);
+    const int levels[] = {-1, 1, 2, 3, 4, 5, 6, 7};
+    for (int r = 0; r < records; ++r) {
+        out << "\"Player " << gen() % 2000 << "\",\"04-12-2000\"," << levels[gen() % 8] << ','
+            << gen() % 4 << ',' << static_cast<int>(gen() % 160) - 10 << "\r\n";
+    }
+}
+
+// Starts Xvfb on a free display when the machine has it; the pid, or 0 for offscreen.
+pid_t start_xvfb(std::string& display) {
+    const char* const candidates[] = {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"};
+    for (const char* xvfb : candidates) {
+        if (::access(xvfb, X_OK) != 0) continue;
+        for (int n = 99; n < 120; ++n) {
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) continue;
+            display = ":" + std::to_string(n);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                std::freopen("/dev/null", "w", stderr);
+                ::execl(xvfb, xvfb, display.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+                        "tcp", static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            for (int i = 0; i < 50 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i)
+                ::usleep(100'000);
+            return pid;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    const fs::path run_dir = fs::current_path();
+    const fs::path game = run_dir / "gavelmoor";
+    const fs::path bare = run_dir / ".." / "bench" / "gavelmoor-bare-window";
+    if (!fs::exists(game) || !fs::exists(bare)) {
+        std::fprintf(stderr, "startup bench: run from the build's run folder (needs %s and %s)\n",
+                     game.c_str(), bare.c_str());
+        return 1;
+    }
+    const fs::path dir =
+        fs::temp_directory_path() / ("gm_bench_startup_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+
+    std::string display;
+    const pid_t xvfb = start_xvfb(display);
+    if (xvfb > 0) {
+        ::setenv("DISPLAY", display.c_str(), 1);
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    } else {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    // Nothing from the user's own set-up: configuration, history location, sound server.
+    ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+    std::printf("Start-up to first paint, %d rounds interleaved, platform %s\n", kRounds,
+                xvfb > 0 ? "Xvfb" : "offscreen");
+    std::printf("%10s %12s %12s %7s %12s %12s %7s\n", "records", "bare ms", "game ms", "ratio",
+                "bare MB", "game MB", "ratio");
+
+    bool all_ok = true;
+    for (const int records : kSizes) {
+        const fs::path history = dir / ("gavelmoor_" + std::to_string(records) + ".txt");
+        write_history(history, records);
+        std::vector<double> bare_ms, game_ms, bare_mb, game_mb;
+        for (int round = 0; round < kRounds; ++round) {
+            const Launch b = run({bare.string()});
+            const Launch g = run({game.string(), "--data", run_dir.string(), "--history",
+                                  history.string(), "--exit-at-first-paint"});
+            all_ok = all_ok && b.ok && g.ok;
+            bare_ms.push_back(b.ms);
+            bare_mb.push_back(b.rss_mb);
+            game_ms.push_back(g.ms);
+            game_mb.push_back(g.rss_mb);
+        }
+        const double bm = median(bare_ms), gm = median(game_ms);
+        const double br = median(bare_mb), gr = median(game_mb);
+        std::printf("%10d %12.1f %12.1f %7.2f %12.1f %12.1f %7.2f\n", records, bm, gm, gm / bm, br,
+                    gr, gr / br);
+    }
+    if (xvfb > 0) {
+        ::kill(xvfb, SIGTERM);
+        ::waitpid(xvfb, nullptr, 0);
+    }
+    fs::remove_all(dir);
+    if (!all_ok) std::fprintf(stderr, "startup bench: a launch did not end cleanly\n");
+    return all_ok ? 0 : 1;
+}

@@ -1,0 +1,271 @@
+#include "players/history_scan.h"
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+
+namespace gm::history_scan {
+
+namespace {
+
+std::string_view trim_blanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+bool parse_int16(std::string_view field, int& out) {
+    field = trim_blanks(field);
+    if (field.empty()) return false;
+    // Digits with an optional leading minus; from_chars refuses a plus sign and blanks.
+    int value = 0;
+    const char* end = field.data() + field.size();
+    const auto [ptr, ec] = std::from_chars(field.data(), end, value);
+    if (ec != std::errc() || ptr != end) return false;
+    if (value < -32768 || value > 32767) return false;
+    out = value;
+    return true;
+}
+
+// Splits a line into its fields: a field is either a double-quoted text (which may hold
+// commas; blanks around the quotes are allowed) or a bare run of characters up to the next
+// comma. Returns the number of fields found, or -1 when the line is not well formed.
+// At most `max_fields` are stored; a line with more fields reports more than max_fields.
+int split_fields(std::string_view line, std::string_view* fields, int max_fields, bool* quoted) {
+    int count = 0;
+    std::size_t i = 0;
+    const std::size_t n = line.size();
+    while (true) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        std::string_view field;
+        bool was_quoted = false;
+        if (i < n && line[i] == '"') {
+            const std::size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) return -1;  // an unclosed quote
+            field = line.substr(i + 1, close - i - 1);
+            was_quoted = true;
+            i = close + 1;
+            while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+            if (i < n && line[i] != ',') return -1;  // text after the closing quote
+        } else {
+            const std::size_t comma = line.find(',', i);
+            const std::size_t stop = comma == std::string_view::npos ? n : comma;
+            field = line.substr(i, stop - i);
+            i = stop;
+        }
+        if (count < max_fields) {
+            fields[count] = field;
+            quoted[count] = was_quoted;
+        }
+        ++count;
+        if (i >= n) break;
+        ++i;  // past the comma
+    }
+    return count;
+}
+
+// The 16-bit number at p, up to `stop` or the end: an optional minus and one to five digits.
+// False for anything else, which the general parse then judges.
+[[gnu::always_inline]] inline bool plain_int16(const char*& p, const char* end, char stop,
+                                               int& out) {
+    bool negative = false;
+    if (p < end && *p == '-') {
+        negative = true;
+        ++p;
+    }
+    const char* const first = p;
+    int value = 0;
+    while (p < end && *p >= '0' && *p <= '9' && p - first < 5) value = value * 10 + (*p++ - '0');
+    if (p == first) return false;
+    if (stop != '\0' ? (p == end || *p != stop) : p != end) return false;
+    if (negative) value = -value;
+    if (value < -32768 || value > 32767) return false;
+    out = value;
+    return true;
+}
+
+// The line exactly as the writer writes it: "name","date",level,subject,score. True only when
+// the line has that shape, and then the fields are those the general parse would give.
+bool parse_written_shape(std::string_view line, Fields& out) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    if (p == end || *p != '"') return false;
+    const char* name_end =
+        static_cast<const char*>(std::memchr(p + 1, '"', static_cast<std::size_t>(end - p - 1)));
+    if (!name_end || end - name_end < 3 || name_end[1] != ',' || name_end[2] != '"') return false;
+    const char* date = name_end + 3;
+    // The writer's dates are ten characters long; any other is looked for.
+    const char* date_end = nullptr;
+    if (end - date > 10 && date[10] == '"') {
+        date_end = date + 10;
+        for (int i = 0; i < 10; ++i)
+            if (date[i] == '"') date_end = nullptr;
+    }
+    if (!date_end)
+        date_end =
+            static_cast<const char*>(std::memchr(date, '"', static_cast<std::size_t>(end - date)));
+    if (!date_end || end - date_end < 2 || date_end[1] != ',') return false;
+    const char* q = date_end + 2;
+    int level = 0, subject = 0, score = 0;
+    if (!plain_int16(q, end, ',', level)) return false;
+    ++q;
+    if (!plain_int16(q, end, ',', subject)) return false;
+    ++q;
+    if (!plain_int16(q, end, '\0', score)) return false;
+    out.name = std::string_view(p + 1, static_cast<std::size_t>(name_end - p - 1));
+    out.date = std::string_view(date, static_cast<std::size_t>(date_end - date));
+    out.level = level;
+    out.subject = subject;
+    out.score = score;
+    return true;
+}
+
+}  // namespace
+
+bool parse_fields(std::string_view line, Fields& out) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    if (parse_written_shape(line, out)) return true;
+    std::string_view f[5];
+    bool quoted[5] = {};
+    if (split_fields(line, f, 5, quoted) != 5) return false;
+    if (quoted[2] || quoted[3] || quoted[4]) return false;
+    int level = 0, subject = 0, score = 0;
+    if (!parse_int16(f[2], level) || !parse_int16(f[3], subject) || !parse_int16(f[4], score))
+        return false;
+    out.name = quoted[0] ? f[0] : trim_blanks(f[0]);
+    out.date = quoted[1] ? f[1] : trim_blanks(f[1]);
+    out.level = level;
+    out.subject = subject;
+    out.score = score;
+    return true;
+}
+
+bool looks_like_utf16(std::string_view head) {
+    if (head.size() < 2) return false;
+    const auto b0 = static_cast<unsigned char>(head[0]), b1 = static_cast<unsigned char>(head[1]);
+    if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF)) return true;
+    // Without a byte-order mark: the first character is plain ASCII with a zero byte beside it.
+    return (b0 == 0) != (b1 == 0) && (b0 | b1) < 0x80;
+}
+
+namespace {
+struct ThreadBlock {
+    std::unique_ptr<char[]> data{new char[Buffer::kSize + Buffer::kPadding]()};
+    bool in_use = false;
+};
+thread_local ThreadBlock thread_block;
+}  // namespace
+
+Buffer::Buffer() {
+    if (!thread_block.in_use) {
+        thread_block.in_use = true;
+        holds_thread_block_ = true;
+        data_ = thread_block.data.get();
+    } else {
+        own_.reset(new char[kSize + kPadding]());
+        data_ = own_.get();
+    }
+}
+
+Buffer::~Buffer() {
+    if (holds_thread_block_) thread_block.in_use = false;
+}
+
+std::uint32_t NameTable::hash_of(std::string_view name) {
+    // Eight bytes at a time, each word mixed in by a multiply; the last word may overlap the
+    // one before it. Good enough for names: the table only needs them spread.
+    const char* p = name.data();
+    std::size_t n = name.size();
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    auto mix = [&h](std::uint64_t w) {
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    };
+    if (n >= 8) {
+        std::uint64_t w;
+        for (; n > 8; p += 8, n -= 8) {
+            std::memcpy(&w, p, 8);
+            mix(w);
+        }
+        std::memcpy(&w, name.data() + name.size() - 8, 8);
+        mix(w);
+    } else {
+        std::uint64_t w = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+        mix(w);
+    }
+    h *= 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>(h >> 32);
+}
+
+namespace {
+
+// Names are short: two words compare them, with no call to memcmp.
+[[gnu::always_inline]] inline bool same_name(const std::string& known, std::string_view name) {
+    const std::size_t n = name.size();
+    if (known.size() != n) return false;
+    const char* a = known.data();
+    const char* b = name.data();
+    if (n >= 8) {
+        std::uint64_t x, y;
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y) return false;
+        }
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b + n - 8, 8);
+        return x == y;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+std::uint32_t NameTable::find(std::string_view name) const {
+    if (slots_.empty()) return kNone;
+    const std::uint32_t hash = hash_of(name);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.position == kNone) return kNone;
+        if (slot.hash == hash && same_name(names_[slot.position], name)) return slot.position;
+    }
+}
+
+std::uint32_t NameTable::find_or_add(std::string_view name) {
+    if (slots_.size() < 2 * (names_.size() + 1)) grow();
+    const std::uint32_t hash = hash_of(name);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& slot = slots_[i];
+        if (slot.position == kNone) {
+            slot = {hash, static_cast<std::uint32_t>(names_.size())};
+            names_.emplace_back(name);
+            return slot.position;
+        }
+        if (slot.hash == hash && same_name(names_[slot.position], name)) return slot.position;
+    }
+}
+
+void NameTable::grow() {
+    std::vector<Slot> bigger(slots_.empty() ? 64 : slots_.size() * 2);
+    const std::size_t mask = bigger.size() - 1;
+    for (const Slot& slot : slots_) {
+        if (slot.position == kNone) continue;
+        std::size_t i = slot.hash & mask;
+        while (bigger[i].position != kNone) i = (i + 1) & mask;
+        bigger[i] = slot;
+    }
+    slots_ = std::move(bigger);
+}
+
+void NameTable::clear() {
+    names_.clear();
+    slots_.clear();
+}
+
+}  // namespace gm::history_scan

@@ -1,0 +1,196 @@
+#pragma once
+// The one reader of the score history's bytes, shared by every reader of records. It reads
+// large blocks into one buffer per thread, finds line ends sixteen bytes at a time (memchr
+// where the processor has no vector instructions to count on) and hands each whole
+// line to its caller as a view into that buffer, so a caller that looks at a line and passes
+// it over allocates nothing. A reading can stop at the end of the file and go on later from
+// where it stopped: what another copy of the game appends in between is then read, and
+// nothing before it again.
+
+#include <sys/types.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "players/history.h"
+
+namespace gm::history_scan {
+
+// A record's fields as views into the line they were parsed from.
+struct Fields {
+    std::string_view name;
+    std::string_view date;
+    int level = 0;
+    int subject = 0;
+    int score = 0;
+};
+
+// Parses one line (without its line end) by the readers' rules; false for a damaged line.
+bool parse_fields(std::string_view line, Fields& out);
+
+// Where a reading stopped: the offset of the first byte not yet taken as part of a whole
+// line, whether the last line taken ended with CR (an LF right after it belongs to it), and
+// whether the bytes from the offset on continue a line too long to be a record.
+struct Position {
+    off_t offset = 0;
+    bool after_cr = false;
+    bool in_overlong = false;
+};
+
+enum class Status { ok, unreadable, utf16 };
+
+// Distinct names in order of first appearance, looked up by a view into a line without
+// making a string of it first. Open addressing over a power-of-two table: a lookup is one
+// hash of the name's words and, nearly always, one comparison.
+class NameTable {
+public:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+    // The position of `name`, or kNone.
+    std::uint32_t find(std::string_view name) const;
+    // The position of `name`, added at the end when it is new.
+    std::uint32_t find_or_add(std::string_view name);
+
+    const std::vector<std::string>& names() const { return names_; }
+    std::size_t size() const { return names_.size(); }
+    void clear();
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t position = kNone;
+    };
+    static std::uint32_t hash_of(std::string_view name);
+    void grow();
+
+    std::vector<std::string> names_;
+    std::vector<Slot> slots_;  // empty, or a power of two at least twice names_.size()
+};
+
+// True when the first bytes of a file look like UTF-16 text.
+bool looks_like_utf16(std::string_view head);
+
+// The block a reading reads into: the thread's own, allocated once and reused by every scan;
+// a reading started while another one on the same thread holds it (from inside a line's
+// callback) gets a block of its own.
+class Buffer {
+public:
+    static constexpr std::size_t kSize = 256 * 1024;
+    // Bytes after kSize that a search may load (and ignore) past the end of what was read.
+    static constexpr std::size_t kPadding = 64;
+
+    Buffer();
+    ~Buffer();
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    char* data() const { return data_; }
+
+private:
+    std::unique_ptr<char[]> own_;
+    char* data_ = nullptr;
+    bool holds_thread_block_ = false;
+};
+
+// The first CR or LF in [p, end), or end. May load up to 15 bytes past end, which the
+// buffer's padding allows.
+inline const char* find_line_end(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; p < end; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hits =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, lf), _mm_cmpeq_epi8(block, cr)));
+        if (hits != 0) {
+            const char* at = p + __builtin_ctz(static_cast<unsigned>(hits));
+            return at < end ? at : end;
+        }
+    }
+    return end;
+#else
+    const auto rest = static_cast<std::size_t>(end - p);
+    const char* lf = static_cast<const char*>(std::memchr(p, '\n', rest));
+    const char* limit = lf ? lf : end;
+    const char* cr =
+        static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(limit - p)));
+    return cr ? cr : limit;
+#endif
+}
+
+// Reads `fd` from `pos` to its end and calls on_line(std::string_view) for every whole line
+// of at most kHistoryMaxLineBytes bytes, without its line end; LF, CR LF and a lone CR end a
+// line; a UTF-8 byte-order mark at offset 0 is skipped. A last line without its line end is
+// left unread: `pos` then points at its start, so a later call reads it once it is whole.
+// `pread` is called as ::pread. A read error ends the reading where it stands.
+template <typename Pread, typename OnLine>
+Status read_lines(int fd, Position& pos, Pread&& pread, OnLine&& on_line) {
+    const Buffer buffer;
+    char* const buf = buffer.data();
+    std::size_t kept = 0;        // bytes of an unfinished line moved to the front of the buffer
+    off_t file_at = pos.offset;  // file offset of the byte after the buffer's contents
+    while (true) {
+        ssize_t got;
+        do {
+            got = pread(fd, buf + kept, Buffer::kSize - kept, file_at);
+        } while (got < 0 && errno == EINTR);
+        if (got <= 0) break;
+        const bool at_start = file_at == 0;
+        file_at += got;
+        const char* p = buf;
+        const char* const end = buf + kept + static_cast<std::size_t>(got);
+        if (at_start) {
+            const std::string_view head(p, static_cast<std::size_t>(end - p));
+            if (looks_like_utf16(head)) return Status::utf16;
+            if (head.substr(0, 3) == "\xEF\xBB\xBF") p += 3;
+        }
+        while (p < end) {
+            if (pos.after_cr) {
+                pos.after_cr = false;
+                if (*p == '\n') {
+                    ++p;
+                    continue;
+                }
+            }
+            const char* const eol = find_line_end(p, end);
+            if (eol == end) break;  // the line goes on past what was read
+            const auto length = static_cast<std::size_t>(eol - p);
+            if (!pos.in_overlong && length <= kHistoryMaxLineBytes)
+                on_line(std::string_view(p, length));
+            pos.in_overlong = false;
+            if (*eol == '\r') {
+                if (eol + 1 < end && eol[1] == '\n') {
+                    p = eol + 2;
+                } else {
+                    p = eol + 1;
+                    pos.after_cr = p == end;
+                }
+            } else {
+                p = eol + 1;
+            }
+        }
+        // What is left is the start of a line whose end was not read yet.
+        const auto tail = static_cast<std::size_t>(end - p);
+        if (pos.in_overlong || tail > kHistoryMaxLineBytes) {
+            pos.in_overlong = true;
+            kept = 0;
+        } else {
+            std::memmove(buf, p, tail);
+            kept = tail;
+        }
+        pos.offset = file_at - static_cast<off_t>(kept);
+    }
+    return Status::ok;
+}
+
+}  // namespace gm::history_scan
