@@ -89,11 +89,12 @@ QPixmap drawn_red_x(int width, int height) {
 
 // Designed sizes of the board's fixed controls.
 constexpr QRect kInstruction{0, 0, 657, 35};
-constexpr int kStatusBarLeft = -4, kStatusBarWidth = 788, kStatusBarHeight = 31;
-constexpr int kStatusLefts[6] = {10, 96, 234, 414, 552, 650};
+// The status bar spans the window; its values are placed relative to it.
+constexpr int kStatusBarHeight = 31;
+constexpr int kStatusLefts[6] = {6, 92, 230, 410, 548, 646};
 constexpr int kStatusTop = 3, kStatusHeight = 25;
 constexpr QRect kContinue{20, 456, 100, 25};
-constexpr QSize kGameOverSize{511, 111};
+constexpr QSize kGameOverSize{520, 111};
 constexpr QPoint kZanyLabel{20, 24};
 constexpr QRect kZanyQuestion{20, 70, 750, 91};
 constexpr QRect kZanyAnswer{20, 343, 750, 104};
@@ -236,7 +237,7 @@ void BoardScreen::build_controls() {
 void BoardScreen::build_status_bar() {
     status_bar_ = new QLabel(client());
     status_bar_->setObjectName("status_bar_image");
-    status_bar_->setGeometry(kStatusBarLeft, board_.look.status_bar_top, kStatusBarWidth,
+    status_bar_->setGeometry(0, board_.look.status_bar_top, board_.look.client_width,
                              kStatusBarHeight);
     const QPixmap bar =
         PixmapCache::shared().get(QString::fromStdString(ctx().path(assets::status_bar)));
@@ -423,11 +424,15 @@ void BoardScreen::render_reward() {
             // The design puts the reward at the lower edge of the window, where it would not
             // be seen; it grows here from the top of the status bar upwards, centred, clear
             // of the answer cards and beneath the essay boxes of a review that may show.
-            move_if_changed(reward_, (look.client_width - reward_->width()) / 2,
+            // Right of the Continue button, which stays free to press.
+            const int centred = (look.client_width - reward_->width()) / 2;
+            const int clear = std::min(kContinue.right() + 8, look.client_width - reward_->width());
+            move_if_changed(reward_, std::max(centred, clear),
                             look.status_bar_top - reward_->height());
         }
     }
-    reward_->setVisible(r.visible);
+    // Once the review shows, the reward has said its word: it never covers the review.
+    reward_->setVisible(r.visible && !rules_->view().review_shown);
 }
 
 void BoardScreen::render() {

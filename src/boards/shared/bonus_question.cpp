@@ -34,7 +34,8 @@ void BonusQuestion::show(std::span<Card> cards, std::span<const int> presidents,
         presidents_[j] = p;
         c.border_rect = {kBorderLefts[j], kBorderTop, kBorderSize, kBorderSize};
         c.text_rect = {c.border_rect.left + 4, c.border_rect.top + 4, 136, 132};
-        c.panel_rect = {c.text_rect.left, c.border_rect.top + 10, 123, 132};
+        // The panel stops short of the border's lower line, which stays whole.
+        c.panel_rect = {c.text_rect.left, c.border_rect.top + 10, 123, kBorderSize - 14};
         c.picture_left = c.border_rect.left + 28;
         c.picture_top = c.border_rect.top + 36;
         c.picture = p;

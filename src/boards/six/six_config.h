@@ -86,7 +86,8 @@ inline constexpr int kRewardAreaLeft = 230;
 // The window's fixed controls.
 namespace design {
 inline constexpr board::Rect kInstruction{0, 0, 657, 35};
-inline constexpr board::Rect kStatusBar{-4, 488, 788, 31};
+// The status bar fills the window's last 31 pixels.
+inline constexpr board::Rect kStatusBar{0, 484, 780, 31};
 // Level, round, average, time bonus, score, total: lefts inside the status bar.
 inline constexpr int kStatusLefts[6] = {10, 96, 234, 414, 552, 650};
 inline constexpr int kStatusTop = 3;

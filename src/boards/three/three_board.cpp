@@ -75,7 +75,7 @@ board::BoardDescription make_description() {
     d.look.client_width = L::kClientWidth;
     d.look.client_height = L::kClientHeight;
     d.look.status_bar_top = L::kStatusBarTop;
-    d.look.play_again_width = L::kButtonWidth;
+    d.look.play_again_width = L::kPlayAgainWidth;
     d.look.name_button_width = L::kNameButtonWidth;
     d.look.essay_button_width = L::kEssayButtonWidth;
     d.look.button_height = L::kButtonHeight;

@@ -6,7 +6,8 @@ namespace gm::three::layout {
 
 inline constexpr int kClientWidth = 780;
 inline constexpr int kClientHeight = 515;
-inline constexpr int kStatusBarTop = 488;
+// The status bar fills the window's last 31 pixels.
+inline constexpr int kStatusBarTop = 484;
 
 // Board slots 1..6 (card index = slot - 1): frame left and top.
 inline constexpr double kFrameLeft[6] = {66, 304, 542, 66, 304, 542};
@@ -38,6 +39,8 @@ inline constexpr int kPlayAgainLeft = 324;
 inline constexpr int kPlayAgainTop = 12;
 inline constexpr int kPlayAgainTopLevel6 = 3;
 inline constexpr int kButtonWidth = 100;
+// Wide enough for "Show Scores Summary".
+inline constexpr int kPlayAgainWidth = 150;
 inline constexpr int kButtonHeight = 25;
 
 inline constexpr int kHundredPercentLeft = 50;
@@ -52,13 +55,14 @@ inline constexpr double kColumnStep = 258.72;
 inline constexpr double kColumnExtra[3] = {0, 3, 7};
 inline constexpr double kColumnTop = 50;
 inline constexpr double kColumnWidthFactor = 1.8;
-inline constexpr double kColumnHeight = 528;
+// Columns end where the status bar begins.
+inline constexpr double kColumnHeight = kStatusBarTop - kColumnTop;
 inline constexpr double kColumnTextWidth = 140;
 inline constexpr double kColumnNameNarrowing = 23.1;
 inline constexpr double kColumnClueHeight = 192;
 inline constexpr double kColumnClueWidth = 128;
 inline constexpr double kColumnEssayTop = 196;
-inline constexpr double kColumnEssayHeight = 292;
+inline constexpr double kColumnEssayHeight = kStatusBarTop - kColumnEssayTop - 6;
 inline constexpr double kColumnPictureLeft = 18;
 inline constexpr double kColumnPictureLeftLastRound = 12;
 
@@ -75,10 +79,10 @@ inline constexpr double kRowWideFrame = 2 * 333 + 26.4;
 inline constexpr int kEssayButtonWidth = 60;
 
 // Whole-essay view of level 6.
-inline constexpr double kWholeEssayLeft = 2;
+inline constexpr double kWholeEssayLeft = 8;
 inline constexpr double kWholeEssayTop = 65;
 inline constexpr double kWholeEssayWidth = 370;
-inline constexpr double kWholeEssayHeight = 423;
+inline constexpr double kWholeEssayHeight = 419;
 inline constexpr double kEssayFrameWidth = 379;
 inline constexpr double kEssayFrameTop = 32;
 inline constexpr int kGoBackTop = 38;

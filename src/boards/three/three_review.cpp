@@ -1,5 +1,7 @@
 // The round review: columns with essay excerpts on levels 1-3, rows with Essay buttons on
 // level 6, and level 6's whole-essay view.
+#include <algorithm>
+
 #include "boards/shared/round_engine.h"
 #include "boards/three/three_board.h"
 #include "boards/three/three_era_deal.h"
@@ -47,6 +49,9 @@ void column_review(board::RoundEngine& engine, bool after_last_round) {
         frame.frame_rect.left = col * L::kColumnStep + L::kColumnExtra[col];
         name.text_rect.width = frame.frame_rect.width - L::kColumnNameNarrowing;
         frame.frame_rect.width *= L::kColumnWidthFactor;
+        // The last column ends at the window's right edge, its scroll bar inside.
+        frame.frame_rect.width =
+            std::min(frame.frame_rect.width, L::kClientWidth - frame.frame_rect.left);
         frame.frame_rect.height = L::kColumnHeight;
         frame.frame = {board::kIdleLineWidth, board::colors::window_text, true};
 
@@ -128,6 +133,7 @@ void row_review(board::RoundEngine& engine) {
         row.text = content.president_name(p);
         row.text_rect.left = row.frame_rect.left - 8;
         row.text_rect.top = row.frame_rect.top + 10;
+        row.text_rect.height = L::kRowFrameHeight - 20;
         row.align = board::Align::center;
         row.font = board::fonts::name(10);
         row.text_visible = true;

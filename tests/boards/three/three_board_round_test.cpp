@@ -175,8 +175,10 @@ TEST(ThreeBoardReview, ColumnsShowExcerptsWithTheCluesSentenceInBold) {
             EXPECT_EQ(name.text, h.tables.president_name(pair.president));
             EXPECT_EQ(clue.text, h.tables.clue_text(pair.clue_number, pair.president));
             EXPECT_TRUE(name.picture_visible && name.text_visible && clue.text_visible);
-            EXPECT_DOUBLE_EQ(name.frame_rect.width, 257.4);
-            EXPECT_DOUBLE_EQ(box.rect.width, 249.4);
+            // The last column ends at the window's right edge.
+            const double width = col == 2 ? 780 - 524.44 : 257.4;
+            EXPECT_DOUBLE_EQ(name.frame_rect.width, width);
+            EXPECT_DOUBLE_EQ(box.rect.width, width - 8);
             EXPECT_FALSE(b.view().essay_buttons[static_cast<std::size_t>(col)].visible);
         }
         EXPECT_DOUBLE_EQ(b.view().cards[2].frame_rect.left, 524.44);
