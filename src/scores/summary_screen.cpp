@@ -60,8 +60,9 @@ constexpr QRect kProgressButton{212, 412, 100, 34};
 constexpr QRect kHint{536, 410, 240, 53};
 // Under the row of buttons, as wide as the row, clear of the status line.
 constexpr QRect kStudyMissedButton{64, 457, 395, 30};
-constexpr QRect kStatusStrip{-6, 492, 790, 27};
-constexpr QRect kHighScores{6, 494, 770, 22};
+// The status line fills the window's last 27 pixels.
+constexpr QRect kStatusStrip{0, kHeight - 27, kWidth, 27};
+constexpr QRect kHighScores{6, kHeight - 25, kWidth - 12, 22};
 
 // Over all of the window but the status line.
 constexpr QRect kOverlay{-1, -18, 779, 501};
