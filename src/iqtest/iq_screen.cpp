@@ -141,6 +141,7 @@ void IqScreen::build_controls() {
 
     continue_button_ = new QPushButton(client());
     continue_button_->setObjectName("CONTINUE_COMMAND");
+    ignore_double_clicks(continue_button_);
     continue_button_->setFont(design_font("MS Sans Serif", 12));
     continue_button_->setGeometry(layout::kContinue);
     set_clickable(continue_button_, true);

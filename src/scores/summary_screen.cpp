@@ -242,6 +242,7 @@ void SummaryScreen::build_controls() {
     // Buttons and the hint.
     play_same_ = new WrappedButton(kPlaySameLevelCaption, client());
     play_same_->setObjectName("PLAY_AGAIN_COMMAND");
+    ignore_double_clicks(play_same_);
     play_same_->setGeometry(layout::kPlaySameButton);
     play_same_->setFont(design_font("MS Sans Serif", 12));
     connect(play_same_, &QPushButton::clicked, this, &SummaryScreen::click_play_same_level);

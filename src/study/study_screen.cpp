@@ -122,6 +122,7 @@ void StudyScreen::build_controls() {
     essay_box_->set_right_margin(layout::kEssayWidth - layout::kEssayRightMargin);
 
     next_button_ = grey_button(client(), layout::kNextButton, "play_again_command");
+    ignore_double_clicks(next_button_);
     next_button_->setText("");
     next_button_->hide();
     set_clickable(next_button_, true);

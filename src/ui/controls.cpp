@@ -166,4 +166,23 @@ void ShadowLabel::raise() {
     front_->raise();
 }
 
+namespace {
+
+class DoubleClickFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void ignore_double_clicks(QWidget* button) {
+    button->installEventFilter(new DoubleClickFilter(button));
+}
+
 }  // namespace gm

@@ -99,6 +99,12 @@ private:
     int dy_;
 };
 
+// Makes a button act on single clicks only: the second press of a double click, which Qt
+// delivers as a double-click event, is dropped. For buttons whose click replaces what lies
+// under the pointer (a new page, the next round), so that a double click cannot act twice
+// on whatever takes their place.
+void ignore_double_clicks(QWidget* button);
+
 // A label of the designs: font, colour, transparent or opaque, word wrap.
 QLabel* make_label(QWidget* parent, const QString& text, const QFont& font,
                    const QColor& color = Qt::black, bool transparent = true);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "content/content_tables.h"
@@ -97,6 +98,44 @@ TEST_F(StudyScreenTest, PageShowsNameRawEssayAndPortraitFallbacks) {
     EXPECT_TRUE(
         screen->findChild<RichTextView*>("essay_box")->toPlainText().contains("presidents_14.txt"));
     EXPECT_EQ(h.opened[screens::goodbye], 0);  // paging never says goodbye
+}
+
+// A double click on Next turns one page: the new page puts Next under the pointer, and the
+// second press of the double click (a double-click event) must not turn another.
+TEST_F(StudyScreenTest, ADoubleClickOnNextTurnsOnePage) {
+    h.session.subject_choice = 2;
+    ASSERT_TRUE(h.flow.open(screens::study));
+    StudyScreen* screen = open_study();
+    ASSERT_NE(screen, nullptr);
+    auto press = [](QWidget* w, QEvent::Type type) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                      down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    QWidget* next = screen->findChild<QPushButton*>("play_again_command");
+    press(next, QEvent::MouseButtonPress);
+    press(next, QEvent::MouseButtonRelease);
+    flush_deletes();
+    screen = open_study();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->findChild<QLabel*>("Problem_number_label")->text(), "Essay 2 of 12");
+    next = screen->findChild<QPushButton*>("play_again_command");
+    press(next, QEvent::MouseButtonDblClick);
+    press(next, QEvent::MouseButtonRelease);
+    flush_deletes();
+    screen = open_study();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->findChild<QLabel*>("Problem_number_label")->text(), "Essay 2 of 12");
+    // A click of its own still turns the page.
+    next = screen->findChild<QPushButton*>("play_again_command");
+    press(next, QEvent::MouseButtonPress);
+    press(next, QEvent::MouseButtonRelease);
+    flush_deletes();
+    screen = open_study();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->findChild<QLabel*>("Problem_number_label")->text(), "Essay 3 of 12");
 }
 
 TEST_F(StudyScreenTest, LastPageOffersReviewAgainAndTheFirstGameLevel) {

@@ -167,6 +167,8 @@ void BoardScreen::build_controls() {
     set_clickable(play_again_, true);
     connect(play_again_, &QPushButton::clicked, this, &BoardScreen::play_again_clicked);
     continue_ = make_button(c, "CONTINUE_COMMAND", "", QColor(255, 255, 0), button_font);
+    ignore_double_clicks(continue_);
+    ignore_double_clicks(play_again_);
     continue_->setGeometry(kContinue);
     set_clickable(continue_, true);
     connect(continue_, &QPushButton::clicked, this, [this] {
