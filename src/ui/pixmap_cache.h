@@ -14,7 +14,7 @@
 //
 // The cache keeps the most recently used pictures up to a limit in bytes of decoded
 // pixels and drops the least recently used beyond it. The game's own pictures take about
-// 5.7 MB decoded at design size and four times that, about 23 MB, as double-size copies,
+// 5.6 MB decoded at design size and four times that, about 22.6 MB, as double-size copies,
 // so the 32 MB limit keeps every one of them for the run while bounding what larger
 // pictures in a data folder could hold. It is its own small LRU rather than
 // QPixmapCache because that one is shared with Qt's styles, which fill and evict it by their own
