@@ -98,7 +98,7 @@ void ImageControl::set_stretch(bool stretch) {
 void ImageControl::apply() {
     setScaledContents(stretch_);
     setPixmap(picture_);
-    if (!stretch_ && !picture_.isNull()) resize(picture_.size());
+    if (!stretch_ && !picture_.isNull()) resize(picture_.deviceIndependentSize().toSize());
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,8 @@
 #include "ui/pixmap_cache.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -44,7 +46,37 @@ PixmapCache& PixmapCache::shared() {
     return cache;
 }
 
+QString PixmapCache::double_size_path(const QString& path) {
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash + 1) return path + QStringLiteral("@2x");  // no suffix, or a dot file
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
 QPixmap PixmapCache::get(const QString& path) {
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return get(path, ratio);
+}
+
+QPixmap PixmapCache::get(const QString& path, qreal device_pixel_ratio) {
+    if (device_pixel_ratio > 1.0) {
+        const QString sharp = double_size_path(path);
+        const FileStamp own = stamp_of(path), copy = stamp_of(sharp);
+        if (own.exists && copy.exists && copy.time >= own.time && is_double_of(sharp, path)) {
+            QPixmap pm = load(sharp, 2.0);
+            if (!pm.isNull()) return pm;
+        }
+    }
+    return load(path, 1.0);
+}
+
+bool PixmapCache::is_double_of(const QString& sharp, const QString& path) {
+    // Only the headers are read here, so a copy that is no pair costs no decoding.
+    const QSize own = QImageReader(path).size(), copy = QImageReader(sharp).size();
+    return own.isValid() && copy == own * 2;
+}
+
+QPixmap PixmapCache::load(const QString& path, qreal ratio) {
     const FileStamp stamp = stamp_of(path);
     auto found = index_.find(path);
     if (found != index_.end()) {
@@ -60,6 +92,8 @@ QPixmap PixmapCache::get(const QString& path) {
     ++decodes_;
     QPixmap pm(path);
     if (pm.isNull()) return pm;
+    // Set before the picture is shared: setting it later would copy the pixels.
+    pm.setDevicePixelRatio(ratio);
     const std::int64_t bytes = bytes_of(pm);
     if (bytes > limit_) return pm;  // handed out, never kept: it would push out everything
     entries_.push_front(Entry{path, stamp.size, stamp.time, pm, bytes});

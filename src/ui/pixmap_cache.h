@@ -4,10 +4,19 @@
 // screen, the status bars and panels. A picture asked for again comes from memory as long
 // as its file has not changed (same size and modification time).
 //
+// On a screen of high pixel density (device pixel ratio above 1) a picture `x.bmp` is read
+// from its double-size copy `x@2x.bmp` beside it when there is one, and handed out with
+// device pixel ratio 2: it takes the same room on screen as the design-size picture, with
+// every pixel of the screen its own. The copy is taken only as the pair of its file: twice
+// its width and height and not older than it, so a picture replaced in a data folder is not
+// hidden behind the copy of the one it replaced. At ratio 1 the design-size file is read, so
+// nothing is scaled down.
+//
 // The cache keeps the most recently used pictures up to a limit in bytes of decoded
 // pixels and drops the least recently used beyond it. The game's own pictures take about
-// 5.4 MB decoded all together, so the 8 MB limit keeps every one of them for the run while
-// bounding what larger pictures in a data folder could hold. It is its own small LRU rather than
+// 5.6 MB decoded at design size and four times that, about 22.6 MB, as double-size copies,
+// so the 32 MB limit keeps every one of them for the run while bounding what larger
+// pictures in a data folder could hold. It is its own small LRU rather than
 // QPixmapCache because that one is shared with Qt's styles, which fill and evict it by their own
 // needs, and it can neither tell a changed file nor count what it decoded. GUI thread only, as
 // QPixmap is.
@@ -22,7 +31,7 @@ namespace gm {
 
 class PixmapCache {
 public:
-    static constexpr std::int64_t kDefaultLimitBytes = 8LL * 1024 * 1024;
+    static constexpr std::int64_t kDefaultLimitBytes = 32LL * 1024 * 1024;
 
     explicit PixmapCache(std::int64_t limit_bytes = kDefaultLimitBytes);
     PixmapCache(const PixmapCache&) = delete;
@@ -31,9 +40,15 @@ public:
     // The one cache the screens share.
     static PixmapCache& shared();
 
-    // The picture in file `path`; a null pixmap when there is no such file or it cannot be
-    // decoded (neither is remembered, so a file that appears later is read then).
+    // The picture in file `path` for the screens' highest device pixel ratio; a null pixmap
+    // when there is no such file or it cannot be decoded (neither is remembered, so a file
+    // that appears later is read then).
     QPixmap get(const QString& path);
+    // The same for a screen of the given device pixel ratio.
+    QPixmap get(const QString& path, qreal device_pixel_ratio);
+
+    // "dir/pres_1.bmp" -> "dir/pres_1@2x.bmp": where a picture's double-size copy lies.
+    static QString double_size_path(const QString& path);
 
     // Files decoded so far (each attempt that read a file, successful or not).
     int decodes() const { return decodes_; }
@@ -53,6 +68,9 @@ private:
     };
     using Entries = std::list<Entry>;  // most recently used first
 
+    // The picture in `file` (cached by that name) with the given device pixel ratio.
+    QPixmap load(const QString& file, qreal ratio);
+    static bool is_double_of(const QString& sharp, const QString& path);
     void drop(Entries::iterator it);
 
     std::int64_t limit_;

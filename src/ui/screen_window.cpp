@@ -68,8 +68,12 @@ bool ScreenWindow::set_background_picture(const std::string& file_name) {
     const QPixmap pm = PixmapCache::shared().get(QString::fromStdString(ctx_.path(file_name)));
     if (pm.isNull()) return false;
     // The picture is drawn at its own size from the top-left corner, as the designs have it.
+    // The backdrop takes the picture's pixel density, so a double-size picture stays sharp.
     QPalette pal = client_->palette();
-    QPixmap canvas(client_->size().expandedTo(pm.size()));
+    const qreal ratio = pm.devicePixelRatio();
+    const QSize size = client_->size().expandedTo(pm.deviceIndependentSize().toSize());
+    QPixmap canvas(size * ratio);
+    canvas.setDevicePixelRatio(ratio);
     canvas.fill(pal.color(QPalette::Window));
     QPainter painter(&canvas);
     painter.drawPixmap(0, 0, pm);

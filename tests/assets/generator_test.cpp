@@ -43,7 +43,7 @@ TEST(AssetGenerator, WritesTheSameBytesOnEveryRun) {
     const GenerateResult second = generate_all(b.dir().string(), table_path());
     ASSERT_TRUE(second.ok) << second.error;
     ASSERT_EQ(first.written, second.written);
-    EXPECT_EQ(first.written.size(), 41u + design_picture_names().size() + cue_names().size());
+    EXPECT_EQ(first.written.size(), 2 * (41u + design_picture_names().size()) + cue_names().size());
     for (const std::string& name : first.written) {
         const auto x = read_bytes(a.dir() / name), y = read_bytes(b.dir() / name);
         EXPECT_FALSE(x.empty()) << name;

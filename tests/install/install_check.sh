@@ -10,7 +10,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 for f in bin/gavelmoor share/gavelmoor/presidents_numb.txt share/gavelmoor/presidents_41.txt \
-         share/gavelmoor/pres_41.bmp share/gavelmoor/5applaus.wav \
+         share/gavelmoor/pres_41.bmp share/gavelmoor/pres_41@2x.bmp share/gavelmoor/5applaus.wav \
          "share/gavelmoor/Deccription of Gavelmoor.rtf" share/applications/gavelmoor.desktop \
          share/metainfo/io.github.gavelmoor.Gavelmoor.metainfo.xml share/man/man6/gavelmoor.6.gz \
          share/doc/gavelmoor/copyright; do

@@ -147,12 +147,14 @@ float value_noise(float x, float y, std::uint32_t seed) {
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
-Canvas::Canvas(int width, int height, int supersample)
+Canvas::Canvas(int width, int height, int supersample, int scale)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       ss_(std::max(supersample, 1)),
-      high_w_(width_ * ss_),
-      high_h_(height_ * ss_),
+      scale_(std::max(scale, 1)),
+      grid_(ss_ * scale_),
+      high_w_(width_ * grid_),
+      high_h_(height_ * grid_),
       px_(static_cast<std::size_t>(high_w_) * static_cast<std::size_t>(high_h_)),
       mask_(px_.size(), 0),
       clip_(px_.size(), 0) {}
@@ -192,7 +194,7 @@ void Canvas::rasterize(const Path& given, std::vector<std::uint8_t>& mask, bool 
         min_y = std::min(min_y, p.y);
         max_y = std::max(max_y, p.y);
     }
-    const float s = static_cast<float>(ss_);
+    const float s = static_cast<float>(grid_);
     const int y0 = std::max(0, static_cast<int>(std::floor(min_y * s - 0.5f)));
     const int y1 = std::min(high_h_ - 1, static_cast<int>(std::ceil(max_y * s - 0.5f)));
     struct Crossing {
@@ -290,7 +292,7 @@ void Canvas::glow(float cx, float cy, float rx, float ry, Color c, float alpha) 
         cx = at.x;
         cy = at.y;
     }
-    const float s = static_cast<float>(ss_);
+    const float s = static_cast<float>(grid_);
     const int x0 = std::max(0, static_cast<int>((cx - rx) * s));
     const int x1 = std::min(high_w_ - 1, static_cast<int>((cx + rx) * s) + 1);
     const int y0 = std::max(0, static_cast<int>((cy - ry) * s));
@@ -315,10 +317,11 @@ void Canvas::set_clip(const Path& polygon) {
 }
 
 Image Canvas::resolve() const {
-    Image out(width_, height_);
+    const int out_w = width_ * scale_, out_h = height_ * scale_;
+    Image out(out_w, out_h);
     const float n = static_cast<float>(ss_ * ss_);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
+    for (int y = 0; y < out_h; ++y)
+        for (int x = 0; x < out_w; ++x) {
             float r = 0, g = 0, b = 0;
             for (int sy = 0; sy < ss_; ++sy)
                 for (int sx = 0; sx < ss_; ++sx) {

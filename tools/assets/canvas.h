@@ -1,8 +1,10 @@
 #pragma once
 // A small painter for the generated pictures: filled polygons and ellipses, strokes, soft
 // glows and per-pixel shaders, drawn on a supersampled buffer and averaged down, so edges
-// come out smooth without any library. Coordinates are in pixels of the final picture
-// (fractions allowed); y grows downwards.
+// come out smooth without any library. Coordinates are in pixels of the picture at its
+// design size (fractions allowed); y grows downwards. A canvas made with a scale above 1
+// paints the same drawing with that many times the pixels each way, so a picture for a
+// high-density screen carries real detail rather than enlarged pixels.
 
 #include <cstdint>
 #include <vector>
@@ -45,8 +47,10 @@ float value_noise(float x, float y, std::uint32_t seed);
 
 class Canvas {
 public:
-    Canvas(int width, int height, int supersample = 4);
+    // `supersample` fine samples each way are averaged into every pixel of the result.
+    Canvas(int width, int height, int supersample = 4, int scale = 1);
 
+    // The design size, in which every drawing call measures.
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -57,8 +61,8 @@ public:
             for (int ix = 0; ix < high_w_; ++ix) {
                 const std::size_t i = index(ix, iy);
                 if (clipped_ && !clip_[i]) continue;
-                px_[i] = f((static_cast<float>(ix) + 0.5f) / static_cast<float>(ss_),
-                           (static_cast<float>(iy) + 0.5f) / static_cast<float>(ss_));
+                px_[i] = f((static_cast<float>(ix) + 0.5f) / static_cast<float>(grid_),
+                           (static_cast<float>(iy) + 0.5f) / static_cast<float>(grid_));
             }
     }
 
@@ -90,6 +94,7 @@ public:
     void set_clip(const Path& polygon);
     void clear_clip() { clipped_ = false; }
 
+    // The picture: width() x height() times the scale.
     Image resolve() const;
 
 private:
@@ -114,13 +119,15 @@ private:
             for (int ix = mask_x0_; ix <= mask_x1_; ++ix) {
                 const std::size_t i = index(ix, iy);
                 if (!mask_[i] || (clipped_ && !clip_[i])) continue;
-                const Color c = f((static_cast<float>(ix) + 0.5f) / static_cast<float>(ss_),
-                                  (static_cast<float>(iy) + 0.5f) / static_cast<float>(ss_));
+                const Color c = f((static_cast<float>(ix) + 0.5f) / static_cast<float>(grid_),
+                                  (static_cast<float>(iy) + 0.5f) / static_cast<float>(grid_));
                 px_[i] = alpha >= 1.0f ? c : mix(px_[i], c, alpha);
             }
     }
 
-    int width_, height_, ss_, high_w_, high_h_;
+    // grid_: fine samples per design pixel each way (ss_ samples per output pixel times the
+    // scale).
+    int width_, height_, ss_, scale_, grid_, high_w_, high_h_;
     std::vector<Color> px_;
     std::vector<std::uint8_t> mask_;
     std::vector<std::uint8_t> clip_;

@@ -13,8 +13,8 @@ namespace gm::assetgen {
 
 namespace {
 
-const std::vector<std::pair<std::string, std::function<Image()>>>& design_pictures() {
-    static const std::vector<std::pair<std::string, std::function<Image()>>> pictures = {
+const std::vector<std::pair<std::string, std::function<Image(int)>>>& design_pictures() {
+    static const std::vector<std::pair<std::string, std::function<Image(int)>>> pictures = {
         {"capital4.bmp", paint_capitol},
         {"hand.bmp", paint_hand},
         {"bulb.bmp", paint_bulb},
@@ -36,6 +36,12 @@ std::string join(const std::string& folder, const std::string& name) {
 }
 
 }  // namespace
+
+std::string double_size_name(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return name + "@2x";
+    return name.substr(0, dot) + "@2x" + name.substr(dot);
+}
 
 std::vector<std::string> design_picture_names() {
     std::vector<std::string> names;
@@ -65,12 +71,18 @@ GenerateResult generate_all(const std::string& folder, const std::string& portra
         result.written.push_back(name);
         return true;
     };
+    // Every picture twice: at its design size, which the content format names, and at
+    // double size beside it for screens of high pixel density.
+    auto save_pair = [&](const std::string& name, const std::function<Image(int)>& paint) {
+        return save(name, encode_bmp(paint(1))) &&
+               save(double_size_name(name), encode_bmp(paint(2)));
+    };
     for (const Sitter& sitter : table.portraits)
-        if (!save("pres_" + std::to_string(sitter.number) + ".bmp",
-                  encode_bmp(render_portrait(sitter))))
+        if (!save_pair("pres_" + std::to_string(sitter.number) + ".bmp",
+                       [&sitter](int scale) { return render_portrait(sitter, scale); }))
             return result;
     for (const auto& [name, paint] : design_pictures())
-        if (!save(name, encode_bmp(paint()))) return result;
+        if (!save_pair(name, paint)) return result;
     for (const Cue& cue : synthesise_cues())
         if (!save(cue.file_name, encode_wav(to_pcm16(cue.samples)))) return result;
     result.ok = true;

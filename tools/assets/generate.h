@@ -12,12 +12,16 @@ struct GenerateResult {
     std::string error;                 // what stopped the run, naming the file
 };
 
-// Paints the 41 portraits from the feature table, the design pictures, and synthesises
-// the nine cues. Stops at the first problem: a missing or faulty table, or a file that
-// cannot be written.
+// Paints the 41 portraits from the feature table and the design pictures, each also at
+// double size under its double_size_name, and synthesises the nine cues. Stops at the first
+// problem: a missing or faulty table, or a file that cannot be written.
 GenerateResult generate_all(const std::string& folder, const std::string& portrait_table);
 
-// The names of the files generate_all writes besides the portraits.
+// "pres_1.bmp" -> "pres_1@2x.bmp": the name of a picture's double-size copy, the suffix
+// high-density loaders look for.
+std::string double_size_name(const std::string& name);
+
+// The names of the files generate_all writes besides the portraits (at design size).
 std::vector<std::string> design_picture_names();
 std::vector<std::string> cue_names();
 

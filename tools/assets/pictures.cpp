@@ -56,6 +56,15 @@ Image to_image_exact(const Canvas& cv) {
     return cv.resolve();
 }
 
+// Each pixel repeated as a factor x factor block: pixel art stays crisp at any scale.
+Image enlarged(const Image& img, int factor) {
+    if (factor <= 1) return img;
+    Image out(img.width() * factor, img.height() * factor);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) out.set(x, y, img.at(x / factor, y / factor));
+    return out;
+}
+
 void column_row(Canvas& cv, float x0, float x1, float top, float bottom, float pitch, Color dark,
                 Color light) {
     for (float x = x0; x + 2 <= x1; x += pitch) {
@@ -66,9 +75,9 @@ void column_row(Canvas& cv, float x0, float x1, float top, float bottom, float p
 
 }  // namespace
 
-Image paint_capitol() {
+Image paint_capitol(int times) {
     constexpr int W = 788, H = 561;
-    Canvas cv(W, H, 2);
+    Canvas cv(W, H, 2, times);
     cv.paint([](float, float y) { return sky(y); });
     // A pale moon and a few quiet stars.
     cv.glow(612, 64, 46, 46, hex(0x4a5aa0), 0.35f);
@@ -135,7 +144,7 @@ Image paint_capitol() {
     return to_image_exact(cv);
 }
 
-Image paint_hand() {
+Image paint_hand(int times) {
     constexpr int N = 32;
     // 0 outside, 1 inside; the outline is drawn around the inside afterwards.
     std::uint8_t in[N][N] = {};
@@ -180,13 +189,13 @@ Image paint_hand() {
     for (int y = 13; y <= 16; ++y) img.set(22, y, black);
     for (int y = 16; y <= 23; ++y) img.set(23, y, grey);
     for (int x = 11; x <= 22; ++x) img.set(x, 27, black);
-    return img;
+    return enlarged(img, times);
 }
 
-Image paint_bulb() {
+Image paint_bulb(int times) {
     constexpr int W = 41, H = 52;
     constexpr float kTop = 86;  // where the bulbs stand on the startup screen
-    Canvas cv(W, H, 4);
+    Canvas cv(W, H, 4, times);
     cv.paint([](float, float y) { return sky(kTop + y); });
     const float cx = 20.5f;
     cv.glow(cx, 17, 20, 20, hex(0xfff2a0), 0.45f);
@@ -229,8 +238,8 @@ Image paint_bulb() {
 }
 
 // The face is drawn on the colour of what it sits on, so that its soft edge blends into it.
-Image paint_smile_on(std::uint32_t background) {
-    Canvas cv(32, 32, 4);
+Image paint_smile_on(std::uint32_t background, int times) {
+    Canvas cv(32, 32, 4, times);
     cv.paint([background](float, float) { return hex(background); });
     cv.ellipse(16, 16, 15, 15, hex(0x202020));
     cv.ellipse(16, 16, 13.8f, 13.8f, hex(0xffd820));
@@ -243,17 +252,17 @@ Image paint_smile_on(std::uint32_t background) {
     return cv.resolve();
 }
 
-Image paint_smile() {
-    return paint_smile_on(0x00ffff);
+Image paint_smile(int times) {
+    return paint_smile_on(0x00ffff, times);
 }
 
-Image paint_notice_smile() {
-    return paint_smile_on(0x000080);
+Image paint_notice_smile(int times) {
+    return paint_smile_on(0x000080, times);
 }
 
-Image paint_red_x() {
+Image paint_red_x(int times) {
     constexpr int W = 140, H = 154;
-    Canvas cv(W, H, 2);
+    Canvas cv(W, H, 2, times);
     cv.paint([](float, float) { return hex(0xffffff); });
     const Path a = {{16, 16}, {124, 138}}, b = {{124, 16}, {16, 138}};
     cv.begin_shape();
@@ -269,9 +278,9 @@ Image paint_red_x() {
     return cv.resolve();
 }
 
-Image paint_panel() {
+Image paint_panel(int times) {
     constexpr int W = 210, H = 346;
-    Canvas cv(W, H, 1);
+    Canvas cv(W, H, 1, times);
     cv.paint([](float x, float y) {
         const float n = value_noise(x * 0.05f, y * 0.05f, 41) * 0.6f +
                         value_noise(x * 0.3f, y * 0.3f, 43) * 0.4f;
@@ -284,9 +293,9 @@ Image paint_panel() {
     return cv.resolve();
 }
 
-Image paint_rank_panel() {
+Image paint_rank_panel(int times) {
     constexpr int W = 226, H = 346;
-    Canvas cv(W, H, 1);
+    Canvas cv(W, H, 1, times);
     cv.paint([](float x, float y) {
         const float n = value_noise(x * 0.04f + y * 0.02f, y * 0.05f, 53) * 0.6f +
                         value_noise(x * 0.25f, y * 0.25f, 59) * 0.4f;
@@ -298,9 +307,9 @@ Image paint_rank_panel() {
     return cv.resolve();
 }
 
-Image paint_status_bar() {
+Image paint_status_bar(int times) {
     constexpr int W = 788, H = 31;
-    Canvas cv(W, H, 1);
+    Canvas cv(W, H, 1, times);
     cv.paint([](float x, float y) {
         const float t = y / H;
         const float grain = value_noise(x * 0.9f, y * 0.08f, 7) * 0.04f;
@@ -311,9 +320,9 @@ Image paint_status_bar() {
     return cv.resolve();
 }
 
-Image paint_welcome() {
+Image paint_welcome(int times) {
     constexpr int W = 780, H = 526;
-    Canvas cv(W, H, 2);
+    Canvas cv(W, H, 2, times);
     cv.paint([](float x, float y) {
         const float t = y / H;
         const float dx = (x - W / 2.0f) / W;
@@ -342,9 +351,9 @@ Image paint_welcome() {
     return cv.resolve();
 }
 
-Image paint_sign_in() {
+Image paint_sign_in(int times) {
     constexpr float kLeft = 455, kTop = 40;  // where it stands on the sign-in screen
-    Canvas cv(32, 32, 4);
+    Canvas cv(32, 32, 4, times);
     cv.paint([](float, float y) { return sky(kTop + y); });
     (void)kLeft;
     // Sound block, handle and head of a gavel, the head tilted as if about to strike.
@@ -383,13 +392,18 @@ constexpr Glyph kGlyphs[] = {
     {'e', {".....", ".....", ".XXX.", "X...X", "XXXXX", "X....", ".XXX.", ".....", "....."}},
 };
 
-void draw_text(Image& img, const std::string& text, int x, int y, Rgb8 colour) {
+// x and y are in design pixels; each glyph pixel is a times x times block.
+void draw_text(Image& img, const std::string& text, int x, int y, Rgb8 colour, int times) {
     for (char ch : text) {
         for (const Glyph& g : kGlyphs) {
             if (g.c != ch) continue;
             for (int row = 0; row < 9; ++row)
-                for (int col = 0; col < 5; ++col)
-                    if (g.rows[row][col] == 'X') img.set(x + col, y + row, colour);
+                for (int col = 0; col < 5; ++col) {
+                    if (g.rows[row][col] != 'X') continue;
+                    for (int dy = 0; dy < times; ++dy)
+                        for (int dx = 0; dx < times; ++dx)
+                            img.set((x + col) * times + dx, (y + row) * times + dy, colour);
+                }
         }
         x += 6;
     }
@@ -397,9 +411,9 @@ void draw_text(Image& img, const std::string& text, int x, int y, Rgb8 colour) {
 
 }  // namespace
 
-Image paint_no_picture() {
+Image paint_no_picture(int times) {
     constexpr int W = 85, H = 101;
-    Canvas cv(W, H, 4);
+    Canvas cv(W, H, 4, times);
     cv.paint([](float, float y) { return mix(hex(0xe4e4e4), hex(0xcacaca), y / H); });
     cv.stroke(
         {{2.5f, 2.5f}, {W - 2.5f, 2.5f}, {W - 2.5f, H - 2.5f}, {2.5f, H - 2.5f}, {2.5f, 2.5f}},
@@ -409,8 +423,8 @@ Image paint_no_picture() {
     cv.fill(open_spline({{16, 72}, {22, 54}, {42.5f, 48}, {63, 54}, {69, 72}}, 6), hex(0xb0b0b0));
     Image img = cv.resolve();
     const Rgb8 ink{70, 70, 70};
-    draw_text(img, "No", (W - 11) / 2, 76, ink);
-    draw_text(img, "picture", (W - 41) / 2, 87, ink);
+    draw_text(img, "No", (W - 11) / 2, 76, ink, times);
+    draw_text(img, "picture", (W - 41) / 2, 87, ink, times);
     return img;
 }
 

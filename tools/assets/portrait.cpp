@@ -8,9 +8,9 @@
 
 namespace gm::assetgen {
 
-Image render_portrait(const Sitter& s) {
+Image render_portrait(const Sitter& s, int times) {
     using namespace paint;
-    Canvas cv(kPortraitWidth, kPortraitHeight, 4);
+    Canvas cv(kPortraitWidth, kPortraitHeight, 4, times);
     const Geo g = make_geo(s);
     // A tilted head turns on the neck; the neck, the clothes and the collar stay upright.
     auto turn_head = [&] {

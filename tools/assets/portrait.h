@@ -128,6 +128,7 @@ struct PortraitTable {
 PortraitTable parse_portrait_table(const std::string& text);
 PortraitTable read_portrait_table(const std::string& path);
 
-Image render_portrait(const Sitter& sitter);
+// At its design size (85 x 101), or `times` as large with the same drawing.
+Image render_portrait(const Sitter& sitter, int times = 1);
 
 }  // namespace gm::assetgen
