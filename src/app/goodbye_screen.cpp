@@ -39,6 +39,7 @@ GoodbyeScreen::GoodbyeScreen(Context& ctx) : ScreenWindow(ctx, screens::goodbye)
     QStringList missing;
     auto* face = new ImageControl(client());
     face->setObjectName("happy_face_image");
+    set_accessible_text(face, "Smiling face");
     face->move(px(5040), px(540));
     face->resize(px(480), px(480));
     if (!face->load(QString::fromStdString(ctx.path(assets::smile)))) missing << assets::smile;

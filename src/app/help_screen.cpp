@@ -44,6 +44,7 @@ HelpScreen::HelpScreen(Context& ctx) : ScreenWindow(ctx, screens::help) {
     for (std::size_t i = 0; i < explanation_.size(); ++i) {
         auto* box = new RichTextView(client());
         box->setObjectName(QString("explanation_%1").arg(i));
+        set_accessible_text(box, kHelpTopics[i].title);
         box->setGeometry(px(kDesignedAt[i].first), px(kDesignedAt[i].second), px(kDesignedWidth),
                          px(kDesignedHeight));
         box->setReadOnly(true);

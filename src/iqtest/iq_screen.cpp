@@ -134,6 +134,7 @@ void IqScreen::build_controls() {
 
     essay_box_ = new RichTextView(client());
     essay_box_->setObjectName("essay_box");
+    set_accessible_text(essay_box_, "Essay");
     essay_box_->setGeometry(layout::kEssay);
     essay_box_->set_right_margin(layout::kEssay.width() - layout::kEssayRightMargin);
     essay_box_->set_background(Qt::white);
@@ -149,6 +150,7 @@ void IqScreen::build_controls() {
 
     auto* strip = new ImageControl(client());
     strip->setObjectName("status_bar");
+    set_accessible_text(strip, "Status bar");
     strip->set_stretch(true);
     if (!strip->load(QString::fromStdString(ctx().path(assets::status_bar)))) {
         strip->setAutoFillBackground(true);
