@@ -127,8 +127,10 @@ SignInScreen::SignInScreen(Context& ctx)
     };
     connect(name_box_, &QLineEdit::returnPressed, this, submit);
     connect(ok_, &QPushButton::clicked, this, submit);
-    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &SignInScreen::choose_selected);
+    // Moving the selection (arrow keys, typed letters) only highlights a name, so that a
+    // keyboard player can reach the one he wants; a click or Enter signs in. A double click
+    // signs in with its first click, and the window is gone before the second arrives.
+    connect(list_, &QAbstractItemView::clicked, this, &SignInScreen::choose_selected);
     connect(exit, &QPushButton::clicked, this, [this] {
         if (rules_.exit()) this->ctx().flow.open_and_display(screens::goodbye);
     });
