@@ -145,6 +145,8 @@ void IqScreen::build_controls() {
     continue_button_->setFont(design_font("MS Sans Serif", 12));
     continue_button_->setGeometry(layout::kContinue);
     set_clickable(continue_button_, true);
+    // Enter presses it once it has the focus, as Space does.
+    continue_button_->setAutoDefault(true);
     continue_button_->hide();
     connect(continue_button_, &QPushButton::clicked, this, &IqScreen::click_continue);
 
@@ -204,6 +206,8 @@ void IqScreen::click_option(int index) {
     }
     continue_button_->setText(kIqContinueCaption);
     continue_button_->show();
+    // The options are gone: a keyboard player goes on from Continue.
+    continue_button_->setFocus(Qt::OtherFocusReason);
     essay_box_->show();
     // Now that the view has its size, the caret scrolls the clue's paragraph into view.
     essay_box_->set_caret(rules_.essay().caret);
