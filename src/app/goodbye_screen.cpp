@@ -1,5 +1,6 @@
 #include "app/goodbye_screen.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "core/cues.h"
@@ -39,6 +40,7 @@ GoodbyeScreen::GoodbyeScreen(Context& ctx) : ScreenWindow(ctx, screens::goodbye)
     QStringList missing;
     auto* face = new ImageControl(client());
     face->setObjectName("happy_face_image");
+    set_accessible_text(face, "Smiling face");
     face->move(px(5040), px(540));
     face->resize(px(480), px(480));
     if (!face->load(QString::fromStdString(ctx.path(assets::smile)))) missing << assets::smile;
@@ -56,6 +58,7 @@ GoodbyeScreen::GoodbyeScreen(Context& ctx) : ScreenWindow(ctx, screens::goodbye)
     }
 
     auto* exit = new QPushButton("Exit", client());
+    exit_ = exit;
     exit->setObjectName("exit_command");
     exit->setFont(design_font("Arial", 12));
     exit->setGeometry(px(7200), px(6225), px(1500), px(375));
@@ -72,6 +75,15 @@ GoodbyeScreen::GoodbyeScreen(Context& ctx) : ScreenWindow(ctx, screens::goodbye)
     greeting->adjustSize();
     center_on_screen();
     exit->setCursor(hand_cursor());
+    exit->setFocus(Qt::OtherFocusReason);
+}
+
+void GoodbyeScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        exit_->click();
+        return;
+    }
+    ScreenWindow::keyPressEvent(event);
 }
 
 }  // namespace gm

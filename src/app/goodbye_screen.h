@@ -4,12 +4,21 @@
 
 #include "ui/screen_window.h"
 
+class QPushButton;
+
 namespace gm {
 
 class GoodbyeScreen final : public ScreenWindow {
     Q_OBJECT
 public:
     explicit GoodbyeScreen(Context& ctx);
+
+protected:
+    // Enter presses Exit.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPushButton* exit_ = nullptr;
 };
 
 }  // namespace gm

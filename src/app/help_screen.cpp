@@ -1,6 +1,7 @@
 #include "app/help_screen.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 
@@ -44,6 +45,7 @@ HelpScreen::HelpScreen(Context& ctx) : ScreenWindow(ctx, screens::help) {
     for (std::size_t i = 0; i < explanation_.size(); ++i) {
         auto* box = new RichTextView(client());
         box->setObjectName(QString("explanation_%1").arg(i));
+        set_accessible_text(box, kHelpTopics[i].title);
         box->setGeometry(px(kDesignedAt[i].first), px(kDesignedAt[i].second), px(kDesignedWidth),
                          px(kDesignedHeight));
         box->setReadOnly(true);
@@ -58,6 +60,7 @@ HelpScreen::HelpScreen(Context& ctx) : ScreenWindow(ctx, screens::help) {
     }
 
     auto* ok = new QPushButton("OK", client());
+    ok_ = ok;
     ok->setObjectName("ok_button");
     ok->setGeometry(px(3180), px(4620), px(1500), px(375));
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -76,6 +79,19 @@ HelpScreen::HelpScreen(Context& ctx) : ScreenWindow(ctx, screens::help) {
     shown->set_right_margin(kShown.width() - kWrapInset);
     shown->show();
     ok->setCursor(hand_cursor());
+    ok->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpScreen::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            ok_->click();
+            return;
+        default:
+            ScreenWindow::keyPressEvent(event);
+    }
 }
 
 }  // namespace gm

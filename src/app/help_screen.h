@@ -8,6 +8,8 @@
 
 #include "ui/screen_window.h"
 
+class QPushButton;
+
 namespace gm {
 
 class RichTextView;
@@ -33,8 +35,13 @@ public:
         return explanation_[static_cast<std::size_t>(index)];
     }
 
+protected:
+    // Enter presses OK, and Escape closes the window as OK does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::array<RichTextView*, 4> explanation_{};
+    QPushButton* ok_ = nullptr;
 };
 
 // The line shown in place of a help document that could not be read.

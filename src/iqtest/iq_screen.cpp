@@ -134,6 +134,7 @@ void IqScreen::build_controls() {
 
     essay_box_ = new RichTextView(client());
     essay_box_->setObjectName("essay_box");
+    set_accessible_text(essay_box_, "Essay");
     essay_box_->setGeometry(layout::kEssay);
     essay_box_->set_right_margin(layout::kEssay.width() - layout::kEssayRightMargin);
     essay_box_->set_background(Qt::white);
@@ -145,11 +146,14 @@ void IqScreen::build_controls() {
     continue_button_->setFont(design_font("MS Sans Serif", 12));
     continue_button_->setGeometry(layout::kContinue);
     set_clickable(continue_button_, true);
+    // Enter presses it once it has the focus, as Space does.
+    continue_button_->setAutoDefault(true);
     continue_button_->hide();
     connect(continue_button_, &QPushButton::clicked, this, &IqScreen::click_continue);
 
     auto* strip = new ImageControl(client());
     strip->setObjectName("status_bar");
+    set_accessible_text(strip, "Status bar");
     strip->set_stretch(true);
     if (!strip->load(QString::fromStdString(ctx().path(assets::status_bar)))) {
         strip->setAutoFillBackground(true);
@@ -203,6 +207,8 @@ void IqScreen::click_option(int index) {
     }
     continue_button_->setText(kIqContinueCaption);
     continue_button_->show();
+    // The options are gone: a keyboard player goes on from Continue.
+    continue_button_->setFocus(Qt::OtherFocusReason);
     essay_box_->show();
     // Now that the view has its size, the caret scrolls the clue's paragraph into view.
     essay_box_->set_caret(rules_.essay().caret);

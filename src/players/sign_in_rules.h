@@ -53,7 +53,7 @@ public:
     // when it matches a known name in any letter case. True when it was accepted: the
     // screen then makes way for the welcome screen.
     bool submit(const std::string& text);
-    // A known name chosen in the list (click, change of selection or Enter): the session
+    // A known name chosen in the list (click, double click or Enter): the session
     // takes the level and subject of the player's last game; the screen then makes way for
     // the screen of that level.
     void choose(const std::string& name);

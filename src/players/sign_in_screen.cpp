@@ -51,6 +51,7 @@ SignInScreen::SignInScreen(Context& ctx)
 
     auto* picture = new ImageControl(client());
     picture->setObjectName("Image1");
+    set_accessible_text(picture, "Gavelmoor picture");
     picture->move(px(6825), px(600));
     picture->resize(px(480), px(480));
     if (!picture->load(QString::fromStdString(ctx.path(assets::sign_in_picture))))
@@ -70,6 +71,7 @@ SignInScreen::SignInScreen(Context& ctx)
 
     name_box_ = new QLineEdit(client());
     name_box_->setObjectName("player_name_textbox");
+    set_accessible_text(name_box_, "Your name", "First time players type their name here");
     name_box_->setFont(entry_font);
     name_box_->setGeometry(px(6360), px(2040), px(3000), px(420));
     // No longer name can be stored; a longer paste is cut here, where the player sees it.
@@ -86,6 +88,8 @@ SignInScreen::SignInScreen(Context& ctx)
 
     list_ = new QListView(client());
     list_->setObjectName("player_name_list");
+    set_accessible_text(list_, "Known players",
+                        "Choose your name with the arrow keys and press Enter to sign in");
     list_->setFont(entry_font);
     list_->setGeometry(px(6375), px(3210), px(3000), px(3480));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -123,8 +127,10 @@ SignInScreen::SignInScreen(Context& ctx)
     };
     connect(name_box_, &QLineEdit::returnPressed, this, submit);
     connect(ok_, &QPushButton::clicked, this, submit);
-    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &SignInScreen::choose_selected);
+    // Moving the selection (arrow keys, typed letters) only highlights a name, so that a
+    // keyboard player can reach the one he wants; a click or Enter signs in. A double click
+    // signs in with its first click, and the window is gone before the second arrives.
+    connect(list_, &QAbstractItemView::clicked, this, &SignInScreen::choose_selected);
     connect(exit, &QPushButton::clicked, this, [this] {
         if (rules_.exit()) this->ctx().flow.open_and_display(screens::goodbye);
     });

@@ -166,6 +166,7 @@ void SummaryScreen::build_controls() {
     // Left panel: the header and the three boxes.
     QWidget* left = make_box(client(), layout::kLeftPanel, layout::kYellow, "left_panel");
     auto* left_picture = new ImageControl(left);
+    set_accessible_text(left_picture, "Score panel");
     left_picture->load(text_of(ctx().path(assets::panel)));
     shadowed(left, "Score Summary", big_header, layout::kBlue, layout::kHeader, "header_label")
         ->set_alignment(Qt::AlignCenter);
@@ -209,6 +210,7 @@ void SummaryScreen::build_controls() {
     auto rank_panel = [&](const QRect& geometry, const QString& name) {
         QWidget* panel = make_box(client(), geometry, layout::kPanelFill, name);
         auto* picture = new ImageControl(panel);
+        set_accessible_text(picture, "Rank panel");
         picture->load(text_of(ctx().path(assets::rank_panel)));
         shadowed(panel, "Rank", big_header, layout::kYellow, layout::kRankHeader, name + "_rank")
             ->set_alignment(Qt::AlignCenter);
@@ -267,6 +269,7 @@ void SummaryScreen::build_controls() {
     // The status line: its picture strip (plain grey when the picture is missing).
     auto* strip = new ImageControl(client());
     strip->setObjectName("status_bar");
+    set_accessible_text(strip, "Status bar");
     strip->set_stretch(true);
     if (!strip->load(text_of(ctx().path(assets::status_bar)))) {
         strip->setAutoFillBackground(true);
@@ -340,6 +343,7 @@ void SummaryScreen::show_promotion_notice() {
     QLabel* last = promotion_labels_.back();
     auto* picture = new ImageControl(overlay_);
     picture->setObjectName("promotion_picture");
+    set_accessible_text(picture, "Smiling face");
     if (picture->load(text_of(ctx().path(assets::notice_smile)))) {
         const int text_width = QFontMetrics(last->font()).horizontalAdvance(last->text());
         picture->move((layout::kOverlay.width() + text_width) / 2 + 12,

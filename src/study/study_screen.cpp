@@ -117,6 +117,7 @@ void StudyScreen::build_controls() {
 
     essay_box_ = new RichTextView(client());
     essay_box_->setObjectName("essay_box");
+    set_accessible_text(essay_box_, "Essay");
     essay_box_->set_background(Qt::white);
     essay_box_->setFrameShape(QFrame::NoFrame);
     essay_box_->set_right_margin(layout::kEssayWidth - layout::kEssayRightMargin);
@@ -145,6 +146,7 @@ void StudyScreen::build_controls() {
     // The status bar: its picture strip (plain grey when the picture is missing) and labels.
     auto* strip = new ImageControl(client());
     strip->setObjectName("status_bar");
+    set_accessible_text(strip, "Status bar");
     strip->set_stretch(true);
     if (!strip->load(QString::fromStdString(ctx().path(assets::status_bar)))) {
         strip->setAutoFillBackground(true);
@@ -168,6 +170,7 @@ void StudyScreen::show_portrait(int president) {
         picture_->load(QString::fromStdString(ctx().path(assets::no_picture)));
     if (!found) picture_->set_picture(no_picture_card());
     picture_->show();
+    set_accessible_text(picture_, "Portrait of " + name_label_->text());
 
     // The name stands above the picture, from the same left edge, centred over it.
     const int text_width = QFontMetrics(name_label_->font()).horizontalAdvance(name_label_->text());

@@ -54,6 +54,12 @@ void Shape::set_fill(const QColor& color) {
     update();
 }
 
+void Shape::set_pattern(Pattern pattern) {
+    if (pattern == pattern_) return;
+    pattern_ = pattern;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, kind_ == Kind::ellipse);
@@ -64,6 +70,12 @@ void Shape::paintEvent(QPaintEvent*) {
         QPen pen(color_);
         pen.setWidth(w);
         pen.setJoinStyle(Qt::MiterJoin);
+        if (pattern_ == Pattern::dashed) {
+            // Dashes as long as the line is wide, gaps a little shorter: clearly broken at
+            // every width a frame uses.
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({1.0, 0.7});
+        }
         p.setPen(pen);
     } else {
         p.setPen(Qt::NoPen);
@@ -73,6 +85,17 @@ void Shape::paintEvent(QPaintEvent*) {
         p.drawEllipse(r);
     else
         p.drawRect(r);
+    if (line_visible_ && pattern_ == Pattern::doubled && w >= 3) {
+        QPen stripe(Qt::white);
+        stripe.setWidth(std::max(1, w / 3));
+        stripe.setJoinStyle(Qt::MiterJoin);
+        p.setPen(stripe);
+        p.setBrush(Qt::NoBrush);
+        if (kind_ == Kind::ellipse)
+            p.drawEllipse(r);
+        else
+            p.drawRect(r);
+    }
 }
 
 ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {
@@ -126,6 +149,12 @@ void set_label_color(QLabel* label, const QColor& color) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);
     label->setPalette(pal);
+}
+
+void set_accessible_text(QWidget* control, const QString& name, const QString& description) {
+    if (control->accessibleName() != name) control->setAccessibleName(name);
+    if (control->accessibleDescription() != description)
+        control->setAccessibleDescription(description);
 }
 
 ShadowLabel::ShadowLabel(QWidget* parent, const QString& text, const QFont& font,

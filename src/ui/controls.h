@@ -19,12 +19,16 @@ class Shape : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { rectangle, ellipse };
+    // How the line is drawn: whole, doubled (a light stripe along its middle) or broken.
+    enum class Pattern { solid, doubled, dashed };
     explicit Shape(QWidget* parent, Kind kind = Kind::rectangle);
 
     void set_line_width(int width);
     void set_line_color(const QColor& color);
     void set_line_visible(bool visible);
     void set_fill(const QColor& color);  // invalid colour: transparent
+    void set_pattern(Pattern pattern);
+    Pattern pattern() const { return pattern_; }
     int line_width() const { return line_width_; }
     QColor line_color() const { return color_; }
     bool line_visible() const { return line_visible_; }
@@ -38,6 +42,7 @@ private:
     QColor color_ = Qt::black;
     QColor fill_;
     bool line_visible_ = true;
+    Pattern pattern_ = Pattern::solid;
 };
 
 // A picture that takes its picture's size or stretches it to its own, and can be clicked.
@@ -109,5 +114,10 @@ void ignore_double_clicks(QWidget* button);
 QLabel* make_label(QWidget* parent, const QString& text, const QFont& font,
                    const QColor& color = Qt::black, bool transparent = true);
 void set_label_color(QLabel* label, const QColor& color);
+
+// Gives a control the name and description a screen reader speaks, setting each only when it
+// differs: every change is announced, and boards render their whole state on each tick.
+void set_accessible_text(QWidget* control, const QString& name,
+                         const QString& description = QString());
 
 }  // namespace gm

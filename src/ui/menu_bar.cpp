@@ -188,6 +188,7 @@ QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
     const std::string name = screen.screen_name();
     auto* bar = new QMenuBar(&screen);
     bar->setObjectName("menu_bar");
+    bar->setAccessibleName("Menu");
     // Keep the bar inside the window on every platform (no global menu bar).
     bar->setNativeMenuBar(false);
 

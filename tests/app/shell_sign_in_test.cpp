@@ -50,6 +50,7 @@ protected:
                                         Qt::MatchExactly | Qt::MatchCaseSensitive);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         list()->selectionModel()->select(found.front(), QItemSelectionModel::ClearAndSelect);
+        press_enter(list());
     }
 };
 

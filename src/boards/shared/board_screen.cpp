@@ -213,6 +213,7 @@ void BoardScreen::build_controls() {
     for (int j = 0; j < board_.look.essay_boxes; ++j) {
         auto* view = new RichTextView(c);
         view->setObjectName(QString("fact_list_rich_%1").arg(j));
+        set_accessible_text(view, "Essay");
         view->setReadOnly(true);
         view->setFont(design_font("Times New Roman", 10));
         view->hide();
@@ -239,6 +240,7 @@ void BoardScreen::build_controls() {
 void BoardScreen::build_status_bar() {
     status_bar_ = new QLabel(client());
     status_bar_->setObjectName("status_bar_image");
+    set_accessible_text(status_bar_, "Status bar");
     status_bar_->setGeometry(0, board_.look.status_bar_top, board_.look.client_width,
                              kStatusBarHeight);
     const QPixmap bar =
@@ -289,6 +291,7 @@ void BoardScreen::build_bonus() {
     circle_->hide();
     red_x_ = new ImageControl(c);
     red_x_->setObjectName("Big_red_X");
+    set_accessible_text(red_x_, "Wrong answer");
     red_x_->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!red_x_->load(QString::fromStdString(ctx().path(assets::red_x))))
         red_x_->set_picture(drawn_red_x(kRedX.width(), kRedX.height()));
@@ -353,6 +356,7 @@ void BoardScreen::render_card(int i) {
     w.frame->set_line_width(m.frame.line_width);
     w.frame->set_line_color(to_qcolor(m.frame.color));
     w.frame->set_line_visible(m.frame.line_visible);
+    w.frame->set_pattern(frame_pattern(m.frame));
     w.frame->set_fill(m.frame_fill ? to_qcolor(*m.frame_fill) : QColor());
     w.frame->setVisible(m.frame.line_visible || m.frame_fill.has_value());
 
@@ -377,6 +381,8 @@ void BoardScreen::render_card(int i) {
         w.picture->resize(kPortraitWidth, kPortraitHeight);
     move_if_changed(w.picture, pix(m.picture_left), pix(m.picture_top));
     w.picture->setVisible(m.picture_visible && m.picture > 0);
+
+    describe_card(w, m, rules_->content());
 
     const int clickable = m.clickable ? 1 : 0;
     if (clickable != w.clickable) {

@@ -23,6 +23,11 @@ inline constexpr Rgb white{255, 255, 255};
 inline constexpr Rgb light_yellow{255, 255, 192};
 }  // namespace colors
 
+// What a standing frame says beyond its colour, so that a player who cannot tell blue from
+// red still sees it: a picked card has a plain line, a matched pair a double line, a wrong
+// pair a broken one.
+enum class FrameMark { plain, matched, wrong };
+
 // The width of an idle frame; any other width means the card stands (picked or evaluated).
 inline constexpr int kIdleLineWidth = 2;
 
@@ -30,6 +35,7 @@ struct FrameState {
     int line_width = kIdleLineWidth;
     Rgb color = colors::window_text;
     bool line_visible = false;
+    FrameMark mark = FrameMark::plain;
     friend bool operator==(const FrameState&, const FrameState&) = default;
 };
 
@@ -44,8 +50,12 @@ inline FrameState idle_frame() {
 inline FrameState picked_frame(PickStyle style) {
     return {style.picked_width, colors::blue, true};
 }
+// A pair found: blue as a pick, its line doubled.
+inline FrameState matched_frame(PickStyle style) {
+    return {style.picked_width, colors::blue, true, FrameMark::matched};
+}
 inline FrameState wrong_frame(PickStyle style) {
-    return {style.picked_width, colors::red, true};
+    return {style.picked_width, colors::red, true, FrameMark::wrong};
 }
 // A wrong card returned to idle by the next pick: thin and black, its line still drawn.
 inline FrameState released_frame() {
@@ -61,6 +71,20 @@ inline bool is_blue(const FrameState& f) {
 }
 inline bool is_red(const FrameState& f) {
     return f.color == colors::red;
+}
+
+// The state a standing frame shows, in words ("picked", "matched", "wrong"); empty when idle.
+inline const char* frame_state_word(const FrameState& f) {
+    if (!stands(f)) return "";
+    switch (f.mark) {
+        case FrameMark::matched:
+            return "matched";
+        case FrameMark::wrong:
+            return "wrong";
+        case FrameMark::plain:
+            break;
+    }
+    return "picked";
 }
 
 }  // namespace gm::board

@@ -330,6 +330,8 @@ void RoundEngine::match(int i) {
     view_.instruction.visible = false;
     const int first = round_.first_pick_index;
     const int p = round_.pick_president;
+    card(i).frame = matched_frame(board_.pick);
+    card(first).frame = matched_frame(board_.pick);
     if (level_->two_clues) {
         offer_names(i);
         return;

@@ -64,7 +64,7 @@ TEST(SixPlay, LevelsFourAndFiveLetOnlyTheOtherKindCompleteAPick) {
         EXPECT_EQ(card(b, i).text, name);
         EXPECT_EQ(card(b, i).picture, b.round().pairs[4].president);
         EXPECT_TRUE(card(b, i).picture_visible);
-        EXPECT_EQ(card(b, i).frame, board::picked_frame(kPickStyle));
+        EXPECT_EQ(card(b, i).frame, board::matched_frame(kPickStyle));
         EXPECT_FALSE(card(b, i).clickable);
         EXPECT_EQ(card(b, i).font, board::fonts::name(10));
     }
@@ -162,7 +162,8 @@ TEST(SixPlay, LevelSevenClickOnTheNamedPairDoesNothingAndTheNextPickRemovesIt) {
     h.play_pair(0);
     const int a = test::picture_card_of(b, 0);
     b.click_card(a);
-    EXPECT_EQ(card(b, a).frame, board::picked_frame(kPickStyle)) << "the named card does not react";
+    EXPECT_EQ(card(b, a).frame, board::matched_frame(kPickStyle))
+        << "the named card does not react";
     EXPECT_TRUE(card(b, a).text_visible);
     b.click_card(test::picture_card_of(b, 1));
     EXPECT_FALSE(card(b, a).text_visible);

@@ -57,7 +57,7 @@ TEST(SixRoundEnd, EvaluatedPairsLeaveAfterTwentyTicksAndNamedPairsAfterTen) {
         b.click_card(test::picture_card_of(b, 4));
         h.tick1(60);
         EXPECT_TRUE(b.view().name_buttons[0].visible);
-        EXPECT_EQ(card(b, test::clue_card_of(b, 4)).frame, board::picked_frame(kPickStyle));
+        EXPECT_EQ(card(b, test::clue_card_of(b, 4)).frame, board::matched_frame(kPickStyle));
     }
 }
 

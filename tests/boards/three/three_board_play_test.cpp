@@ -90,7 +90,7 @@ TEST(ThreeBoardPicking, RightPairShowsNameAndPictureOnBothCardsThenLeavesAfterTw
         EXPECT_TRUE(c.picture_visible);
         EXPECT_EQ(c.picture, p);
         EXPECT_FALSE(c.clickable);
-        EXPECT_EQ(c.frame, board::picked_frame({11}));
+        EXPECT_EQ(c.frame, board::matched_frame({11}));
     }
     EXPECT_FALSE(b.view().instruction.visible);
     h.tick1(19);
