@@ -54,11 +54,8 @@ void provide_content(const test::TempFolder& folder) {
 TEST(IqEndToEnd, ScriptedPlayerTakesTheWholeTestAndSeesTheSummary) {
     test::World world(test::Draws::varied);
     provide_content(world.folder);
-    ContentLoad content = load_content_file(world.folder.path());
-    ASSERT_TRUE(content.ok) << content.error;
-    world.tables = std::move(content.tables);
-    world.ctx.content = &world.tables;
-    world.ctx.data_dir = world.folder.path();
+    const std::string error = world.load_folder_content();
+    ASSERT_TRUE(error.empty()) << error;
     Session& session = world.session;
     ScreenFlow& flow = world.flow;
     Context& ctx = world.ctx;

@@ -54,11 +54,8 @@ protected:
     SixBoardE2E() : test::World(test::Draws::varied) {}
     void SetUp() override {
         provide_content(folder);
-        ContentLoad load = load_content_file(folder.path());
-        ASSERT_TRUE(load.ok) << load.error;
-        tables = std::move(load.tables);
-        ctx.content = &tables;
-        ctx.data_dir = folder.path();
+        const std::string error = load_folder_content();
+        ASSERT_TRUE(error.empty()) << error;
         session.set_start_values();
         session.set_player_names("E2E Player");
         register_board_screen(ctx, six::description(), game, MenuBarKind::six_board);

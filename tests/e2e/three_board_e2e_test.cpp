@@ -42,11 +42,8 @@ protected:
     ThreeBoardE2E() : test::World(test::Draws::varied) {}
     void SetUp() override {
         real_content = provide_content(folder);
-        ContentLoad load = load_content_file(folder.path());
-        ASSERT_TRUE(load.ok) << load.error;
-        tables = std::move(load.tables);
-        ctx.content = &tables;
-        ctx.data_dir = folder.path();
+        const std::string error = load_folder_content();
+        ASSERT_TRUE(error.empty()) << error;
         session.player_name = "Scripted Player";
         session.sound_on = true;
         register_board_screen(ctx, three::description(), game, MenuBarKind::three_board);

@@ -34,11 +34,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(test::copy_run_folder_content(folder.dir()))
             << "the run folder holds no content";
-        ContentLoad load = load_content_file(folder.path());
-        ASSERT_TRUE(load.ok) << load.error;
-        tables = std::move(load.tables);
-        ctx.content = &tables;
-        ctx.data_dir = folder.path();
+        const std::string error = load_folder_content();
+        ASSERT_TRUE(error.empty()) << error;
         session.set_start_values();
         session.set_player_names("Abigail Fairweather");
         session.subject_choice = 0;

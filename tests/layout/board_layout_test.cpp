@@ -40,11 +40,8 @@ protected:
             folder.write(kContentFileName, test::content_file_text(test::named_content()));
             test::write_essays(folder.path(), test::sentence_essay);
         }
-        ContentLoad load = load_content_file(folder.path());
-        ASSERT_TRUE(load.ok) << load.error;
-        tables = std::move(load.tables);
-        ctx.content = &tables;
-        ctx.data_dir = folder.path();
+        const std::string error = load_folder_content();
+        ASSERT_TRUE(error.empty()) << error;
         session.set_player_names("Layout Player");
         const BoardCase& c = GetParam();
         register_board_screen(ctx, c.description(), game, c.menu);

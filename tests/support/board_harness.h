@@ -21,7 +21,7 @@ int clue_card_of(const board::RoundEngine& b, int k);
 // What a harness plays: the board, its content and essays, the level and subject of the game.
 struct BoardSetup {
     const board::BoardDescription* board = nullptr;
-    ContentSpec content;
+    ContentWording content;
     std::function<std::string(int)> essay;
     int level = 1;
     int subject = 0;

@@ -13,22 +13,22 @@ std::string two_digits(int n) {
     return (n < 10 ? "0" : "") + std::to_string(n);
 }
 
-std::string content_file_text(const ContentSpec& spec) {
+std::string content_file_text(const ContentWording& wording) {
     std::string text;
     auto line = [&](const std::string& body) {
-        text += spec.quoted ? "\"" + body + "\"\r\n" : body + "\r\n";
+        text += wording.quoted ? "\"" + body + "\"\r\n" : body + "\r\n";
     };
     for (int p = 1; p <= 41; ++p) {
-        line(spec.name(p) + "$");
-        for (int k = 1; k <= spec.clue_count(p); ++k) line(spec.clue_line(k, p));
-        for (int z = 1; z <= 4; ++z) line(spec.bonus_line(z, p));
+        line(wording.name(p) + "$");
+        for (int k = 1; k <= wording.clue_count(p); ++k) line(wording.clue_line(k, p));
+        for (int z = 1; z <= 4; ++z) line(wording.bonus_line(z, p));
     }
-    line(spec.last_field);
+    line(wording.last_field);
     return text;
 }
 
-ContentTables content_tables(const ContentSpec& spec) {
-    ContentLoad load = parse_content(content_file_text(spec));
+ContentTables content_tables(const ContentWording& wording) {
+    ContentLoad load = parse_content(content_file_text(wording));
     EXPECT_TRUE(load.ok) << load.error;
     return std::move(load.tables);
 }
@@ -46,21 +46,21 @@ std::string fixture_clue(int k, int p) {
     return "Clue " + std::to_string(k) + " of record " + std::to_string(p);
 }
 
-ContentSpec record_content(const std::function<int(int)>& clue_count,
-                           const std::function<std::string(int)>& name) {
-    ContentSpec spec;
-    spec.name = name ? name : default_name;
-    spec.clue_count = clue_count;
-    spec.clue_line = [](int k, int p) {
+ContentWording record_content(const std::function<int(int)>& clue_count,
+                              const std::function<std::string(int)>& name) {
+    ContentWording wording;
+    wording.name = name ? name : default_name;
+    wording.clue_count = clue_count;
+    wording.clue_line = [](int k, int p) {
         return two_digits(fixture_code_1(k)) + two_digits(fixture_code_2(k)) + fixture_clue(k, p);
     };
-    spec.bonus_line = [](int z, int) {
+    wording.bonus_line = [](int z, int) {
         static const char* const lines[] = {"zany question 1", "zany answer 1", "zany question 2",
                                             "zany answer 2"};
         return std::string("0000") + lines[z - 1];
     };
-    spec.last_field = "END";
-    return spec;
+    wording.last_field = "END";
+    return wording;
 }
 
 namespace {
@@ -73,43 +73,43 @@ std::string bonus(int z, int p, const std::string& join, bool question_mark) {
 }
 }  // namespace
 
-ContentSpec president_content(int clues_per_president) {
-    ContentSpec spec;
-    spec.name = [](int p) { return "President " + std::to_string(p); };
-    spec.clue_count = [clues_per_president](int) { return clues_per_president; };
-    spec.clue_line = [](int k, int p) {
+ContentWording president_content(int clues_per_president) {
+    ContentWording wording;
+    wording.name = [](int p) { return "President " + std::to_string(p); };
+    wording.clue_count = [clues_per_president](int) { return clues_per_president; };
+    wording.clue_line = [](int k, int p) {
         return two_digits(k) + "02Clue " + std::to_string(k) + " of president " +
                std::to_string(p) + ".";
     };
-    spec.bonus_line = [](int z, int p) { return bonus(z, p, " about president ", true); };
-    return spec;
+    wording.bonus_line = [](int z, int p) { return bonus(z, p, " about president ", true); };
+    return wording;
 }
 
-ContentSpec named_content(int clues_per_president) {
-    ContentSpec spec;
-    spec.name = [](int p) { return "Name " + std::to_string(p); };
-    spec.clue_count = [clues_per_president](int) { return clues_per_president; };
-    spec.clue_line = [](int k, int p) {
+ContentWording named_content(int clues_per_president) {
+    ContentWording wording;
+    wording.name = [](int p) { return "Name " + std::to_string(p); };
+    wording.clue_count = [clues_per_president](int) { return clues_per_president; };
+    wording.clue_line = [](int k, int p) {
         return two_digits(k) + "02Clue " + std::to_string(k) + " of " + std::to_string(p) + ".";
     };
-    spec.bonus_line = [](int z, int p) { return bonus(z, p, " of ", true); };
-    spec.last_field = "0000end";
-    return spec;
+    wording.bonus_line = [](int z, int p) { return bonus(z, p, " of ", true); };
+    wording.last_field = "0000end";
+    return wording;
 }
 
-ContentSpec quoted_content() {
-    ContentSpec spec;
-    spec.name = [](int p) { return "President " + std::to_string(p); };
-    spec.clue_count = [](int) { return 6; };
-    spec.clue_line = [](int k, int p) {
+ContentWording quoted_content() {
+    ContentWording wording;
+    wording.name = [](int p) { return "President " + std::to_string(p); };
+    wording.clue_count = [](int) { return 6; };
+    wording.clue_line = [](int k, int p) {
         return "0101 Line " + std::to_string(k) + " of " + std::to_string(p);
     };
-    spec.bonus_line = [](int z, int p) {
+    wording.bonus_line = [](int z, int p) {
         return "0101 Line " + std::to_string(6 + z) + " of " + std::to_string(p);
     };
-    spec.last_field = "end";
-    spec.quoted = true;
-    return spec;
+    wording.last_field = "end";
+    wording.quoted = true;
+    return wording;
 }
 
 }  // namespace gm::test

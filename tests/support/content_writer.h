@@ -10,7 +10,7 @@
 
 namespace gm::test {
 
-struct ContentSpec {
+struct ContentWording {
     // The name of record p (the writer adds the "$" that ends a name line).
     std::function<std::string(int p)> name;
     // How many clue lines record p has.
@@ -29,25 +29,25 @@ struct ContentSpec {
 // Two digits of an essay code.
 std::string two_digits(int n);
 
-// The content file's bytes for `spec`, CR LF line ends.
-std::string content_file_text(const ContentSpec& spec);
+// The content file's bytes for `wording`, CR LF line ends.
+std::string content_file_text(const ContentWording& wording);
 // The tables the real reader makes of it; a reader error fails the calling test.
-ContentTables content_tables(const ContentSpec& spec);
+ContentTables content_tables(const ContentWording& wording);
 
 // The wordings in use:
 // "Given<p> Surname<p>", clue k in paragraph 1 + k % 3, sentence 1 + k % 2, as
 // "Clue k of record p"; bonus lines "zany question 1"...
-ContentSpec record_content(const std::function<int(int)>& clue_count,
-                           const std::function<std::string(int)>& name = {});
+ContentWording record_content(const std::function<int(int)>& clue_count,
+                              const std::function<std::string(int)>& name = {});
 // "President <p>", clue k "Clue k of president p." in paragraph k, sentence 2; bonus lines
 // "Question z about president p?" and "Answer z about president p.".
-ContentSpec president_content(int clues_per_president = 4);
+ContentWording president_content(int clues_per_president = 4);
 // "Name <p>", clue c "Clue c of p." in paragraph c, sentence 2; bonus lines "Question z of p?"
 // and "Answer z of p.".
-ContentSpec named_content(int clues_per_president = 4);
+ContentWording named_content(int clues_per_president = 4);
 // A quoted file of "President <p>" records with ten lines "0101 Line k of p" each (the last
 // four are the bonus lines).
-ContentSpec quoted_content();
+ContentWording quoted_content();
 
 // "Given<p> Surname<p>".
 std::string default_name(int p);

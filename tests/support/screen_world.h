@@ -46,7 +46,9 @@ public:
 
 // The test world whose screens are windows.
 struct ScreenWorld : World {
-    ScreenWorld() { flow.on_end = [this] { ++ends; }; }
+    ScreenWorld() {
+        flow.on_end = [this] { ++ends; };
+    }
     explicit ScreenWorld(ContentTables content) : World(std::move(content)) {
         flow.on_end = [this] { ++ends; };
     }

@@ -59,6 +59,10 @@ struct World {
         flow.register_screen(
             name, rule, [this, name] { return std::make_unique<CountingStandIn>(opened[name]); });
     }
+    // Reads the content file of the temporary folder through the real reader into `tables` and
+    // makes the folder the data folder: what the program's start does. The reader's error
+    // message when it fails.
+    std::string load_folder_content();
     // The score history file's bytes.
     std::string history() const;
 
