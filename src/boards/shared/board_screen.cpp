@@ -106,6 +106,9 @@ constexpr QRect kZanyAnswer{20, 343, 750, 104};
 constexpr QSize kCircle{200, 224};
 constexpr int kCircleLine = 5;
 constexpr QSize kRedX{140, 154};
+// The focus ring: its line and how far its outer edge lies outside the card.
+constexpr int kFocusRingLine = 3;
+constexpr int kFocusRingOutset = 4;
 
 }  // namespace
 
@@ -166,7 +169,7 @@ void BoardScreen::build_controls() {
 
     focus_ring_ = new Shape(c);
     focus_ring_->setObjectName("card_focus_ring");
-    focus_ring_->set_line_width(3);
+    focus_ring_->set_line_width(kFocusRingLine);
     focus_ring_->set_pattern(Shape::Pattern::dotted);
     focus_ring_->hide();
 
@@ -726,18 +729,19 @@ void BoardScreen::sync_focus() {
     }
 }
 
-// The ring lies inside the card's border, clear of the thick frame of a picked, matched or
-// wrong card, and differs from each of them by its dotted line.
+// The ring lies just outside the card, in the gap between cards: clear of the card's words
+// and of the thick frame a pick draws inside its edge, and unlike any frame by its dots. An
+// answer card of the bonus question has its border for its edge.
 void BoardScreen::render_focus_ring() {
     QWidget* current = focusWidget();
     const int i = card_of(current);
     const bool shown = i >= 0 && is_focus_stop(current);
     if (shown) {
-        const SlotGeometry& g = board_.geometry;
-        const int inset = std::max(3, pix(board_.pick.picked_width - g.border_inset) + 2);
-        set_geometry_if_changed(
-            focus_ring_,
-            to_qrect(rules_->card(i).border_rect).adjusted(inset, inset, -inset, -inset));
+        const Card& m = rules_->card(i);
+        const Rect& edge = rules_->view().bonus.showing_question() ? m.border_rect : m.frame_rect;
+        set_geometry_if_changed(focus_ring_,
+                                to_qrect(edge).adjusted(-kFocusRingOutset, -kFocusRingOutset,
+                                                        kFocusRingOutset, kFocusRingOutset));
     }
     if (focus_ring_->isVisibleTo(client()) != shown) focus_ring_->setVisible(shown);
 }

@@ -121,7 +121,7 @@ private:
     // The client's controls bottom to top, as stack_controls() keeps them.
     std::vector<QWidget*> stacking_;
 
-    // The dotted ring inside the focused card.
+    // The dotted ring around the focused card.
     Shape* focus_ring_ = nullptr;
     QPointer<QWidget> last_focus_;
     bool rendering_ = false;

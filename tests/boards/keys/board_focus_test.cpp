@@ -54,6 +54,9 @@ private:
     QRegion region_;
 };
 
+// How far outside a card its focus ring may reach.
+constexpr int kRingRoom = 5;
+
 // Delivers every repaint asked for, including those the window system schedules a few
 // milliseconds later.
 void settle() {
@@ -99,7 +102,7 @@ protected:
     board::BoardScreen* s;
 };
 
-TEST_P(BoardFocus, TheFocusStartsOnTheFirstCardInsideADottedRing) {
+TEST_P(BoardFocus, TheFocusStartsOnTheFirstCardInADottedRing) {
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(focused_card(), 0);
     EXPECT_FALSE(s->focusWidget()->accessibleName().isEmpty())
@@ -108,14 +111,15 @@ TEST_P(BoardFocus, TheFocusStartsOnTheFirstCardInsideADottedRing) {
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->isVisible());
     EXPECT_EQ(r->pattern(), Shape::Pattern::dotted);
-    const board::Card& card = s->rules().card(0);
-    // Inside the card's border and clear of the thick frame a pick draws.
-    const QRect b = rect(card.border_rect);
-    EXPECT_TRUE(b.contains(r->geometry())) << "ring outside the card's border";
-    const QRect f = rect(card.frame_rect);
-    const int picked = s->rules().board().pick.picked_width;
-    EXPECT_TRUE(f.adjusted(picked, picked, -picked, -picked).contains(r->geometry()))
-        << "the ring would lie under a picked frame";
+    // Around the card, clear of its words and of the thick frame a pick draws inside it,
+    // and clear of the next card.
+    const QRect frame = rect(s->rules().card(0).frame_rect);
+    EXPECT_TRUE(r->geometry().contains(frame)) << "the ring crosses the card";
+    EXPECT_TRUE(
+        frame.adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom).contains(r->geometry()));
+    for (int next : {1, GetParam().columns})
+        EXPECT_FALSE(r->geometry().intersects(rect(s->rules().card(next).frame_rect)))
+            << "the ring reaches card " << next;
 }
 
 TEST_P(BoardFocus, ArrowKeysMoveToTheNearestCardThatWay) {
@@ -173,8 +177,11 @@ TEST_P(BoardFocus, MovingTheFocusRepaintsOnlyTheCardsItLeavesAndEnters) {
         key(Qt::Key_Right);
         settle();
         ASSERT_EQ(focused_card(), 1);
-        const QRegion cards = QRegion(in_window(s->rules().card(0).frame_rect)) +
-                              QRegion(in_window(s->rules().card(1).frame_rect));
+        // The two cards with the room of a ring around them.
+        const QRegion cards = QRegion(in_window(s->rules().card(0).frame_rect)
+                                          .adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom)) +
+                              QRegion(in_window(s->rules().card(1).frame_rect)
+                                          .adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom));
         EXPECT_FALSE(painted.region().isEmpty()) << "the ring was not seen to move";
         EXPECT_TRUE((painted.region() - cards).isEmpty())
             << "repainted outside the two cards: " << (painted.region() - cards).boundingRect().x()
