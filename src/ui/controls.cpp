@@ -81,6 +81,24 @@ void Shape::paintEvent(QPaintEvent*) {
         p.setPen(Qt::NoPen);
     }
     if (!line_visible_ && !fill_.isValid()) return;
+    if (line_visible_ && pattern_ == Pattern::dotted) {
+        // A white line beneath the dots keeps them apart from whatever the shape lies on.
+        QPen under(Qt::white);
+        under.setWidth(w);
+        under.setJoinStyle(Qt::MiterJoin);
+        p.save();
+        p.setPen(under);
+        p.setBrush(Qt::NoBrush);
+        if (kind_ == Kind::ellipse)
+            p.drawEllipse(r);
+        else
+            p.drawRect(r);
+        p.restore();
+        QPen dots = p.pen();
+        dots.setCapStyle(Qt::FlatCap);
+        dots.setDashPattern({1.0, 1.0});
+        p.setPen(dots);
+    }
     if (kind_ == Kind::ellipse)
         p.drawEllipse(r);
     else

@@ -19,8 +19,9 @@ class Shape : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { rectangle, ellipse };
-    // How the line is drawn: whole, doubled (a light stripe along its middle) or broken.
-    enum class Pattern { solid, doubled, dashed };
+    // How the line is drawn: whole, doubled (a light stripe along its middle), broken, or
+    // dotted black on white (readable over any picture).
+    enum class Pattern { solid, doubled, dashed, dotted };
     explicit Shape(QWidget* parent, Kind kind = Kind::rectangle);
 
     void set_line_width(int width);

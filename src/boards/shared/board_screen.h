@@ -4,7 +4,9 @@
 // to the round engine, and renders the engine's view after every event.
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <array>
@@ -51,6 +53,11 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    // Keys and clicks pass here first: the keyboard plays the board (Tab and the arrow keys
+    // move the focus, Space and Enter press), and a key or click that does nothing else
+    // ends a message that only holds the board up.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct EssayWidgets {
@@ -70,6 +77,23 @@ private:
     void render_essay(int j);
     void render_reward();
     void stack_controls();
+
+    // Keyboard play. A card is one focus stop, its text label standing for it (its picture
+    // when the text is hidden); the stops are the cards a click would be heard on and the
+    // buttons shown.
+    std::vector<QWidget*> focus_candidates() const;
+    QWidget* as_candidate(QWidget* w) const;
+    int card_of(const QWidget* w) const;
+    bool is_focus_stop(QWidget* w) const;
+    bool any_focus_stop() const;
+    QRect stop_rect(QWidget* w) const;
+    void focus_on(QWidget* w);
+    bool move_focus(bool next);
+    void move_focus_toward(int key);
+    void sync_focus();
+    void render_focus_ring();
+    bool handle_key(const QKeyEvent* key);
+    void activate(QWidget* w);
 
     const BoardDescription& board_;
     std::unique_ptr<RoundEngine> rules_;
@@ -96,6 +120,18 @@ private:
     QLabel* reward_ = nullptr;
     // The client's controls bottom to top, as stack_controls() keeps them.
     std::vector<QWidget*> stacking_;
+
+    // The dotted ring around the focused card.
+    Shape* focus_ring_ = nullptr;
+    QPointer<QWidget> last_focus_;
+    bool rendering_ = false;
+    // A click spent on ending a message also spends the second press of its double click.
+    bool swallow_double_click_ = false;
+    // What the last render showed of the buttons that take the focus when they appear.
+    bool continue_seen_ = false;
+    bool play_again_seen_ = false;
+    bool go_back_seen_ = false;
+    int last_essay_ = -1;
 };
 
 }  // namespace board

@@ -12,8 +12,7 @@ RewardTick reward_tick(Reward& reward, int& banner_ticks) {
         return RewardTick::holding;
     }
     if (++banner_ticks < 20) return RewardTick::holding;
-    reward.visible = false;
-    reward.font_points = Reward::kStartPoints;
+    reward.hide();
     return RewardTick::ended;
 }
 

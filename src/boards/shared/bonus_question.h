@@ -31,6 +31,12 @@ struct Reward {
     bool visible = false;
     double font_points = kStartPoints;
     std::string caption;
+
+    // Gone, and ready to grow again from its first size.
+    void hide() {
+        visible = false;
+        font_points = kStartPoints;
+    }
 };
 
 enum class RewardTick {

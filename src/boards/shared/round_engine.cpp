@@ -263,6 +263,17 @@ void RoundEngine::click_card(int i) {
     pick(i);
 }
 
+bool RoundEngine::card_in_play(int i) const {
+    if (i < 0 || i >= kMaxCards) return false;
+    const Card& c = card(i);
+    if (!c.clickable || !(c.text_visible || c.picture_visible)) return false;
+    if (view_.bonus.showing_question())
+        return i >= kAnswerCardFirst && i < kAnswerCardFirst + kAnswerCards;
+    if (i >= board_.cards || round_.pairs_done >= board_.pairs) return false;
+    if (stands(c.frame)) return game_.pick_count > 0 && i == round_.first_pick_index;
+    return true;
+}
+
 void RoundEngine::take_back(int i) {
     card(i).frame = idle_frame();
     set_all_clickable(true);
@@ -453,16 +464,44 @@ void RoundEngine::timer1_tick() {
     if (reward_tick(view_.bonus.reward, game_.banner_ticks) == RewardTick::holding) return;
     if (view_.game_over.visible) {
         if (++game_.banner_ticks < ticks::game_over) return;
-        view_.game_over.visible = false;
-        view_.play_again.visible = true;
-        board_.review.build(*this, true);
+        end_game_over();
     }
     if (view_.hundred_percent.visible) {
         if (++game_.banner_ticks < ticks::banner) return;
-        view_.hundred_percent.visible = false;
-        show_bonus_question();
+        end_hundred_percent();
     }
     if (round_.pairs_done < round_finished()) play_tick();
+}
+
+void RoundEngine::end_game_over() {
+    view_.game_over.visible = false;
+    view_.play_again.visible = true;
+    board_.review.build(*this, true);
+}
+
+void RoundEngine::end_hundred_percent() {
+    view_.hundred_percent.visible = false;
+    show_bonus_question();
+}
+
+// The three messages only delay what follows them; no score, count or pick depends on how
+// long they stood. The shared banner counter needs no reset: each display zeroes it when
+// it starts.
+bool RoundEngine::skip_messages() {
+    bool skipped = false;
+    if (view_.bonus.reward.visible) {
+        view_.bonus.reward.hide();
+        skipped = true;
+    }
+    if (view_.game_over.visible) {
+        end_game_over();
+        skipped = true;
+    }
+    if (view_.hundred_percent.visible) {
+        end_hundred_percent();
+        skipped = true;
+    }
+    return skipped;
 }
 
 // One tick of play: a named pair leaves after its pause, the round ends after the pause

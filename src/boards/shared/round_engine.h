@@ -50,6 +50,15 @@ public:
     PlayAgain click_play_again();
     void click_essay(int j);  // Essay button j of the review
     void click_go_back();
+    // A key press or click that does nothing else on the board: ends at once the waits that
+    // only show a message (the reward text, the 100 % banner, "Game Over"), as their last
+    // tick would. The waits of play (an evaluated pair, a named pair, the pause after the
+    // round's last pair) keep their ticks. True when a message was ended.
+    bool skip_messages();
+
+    // Whether a click on card i would be heard now: a pick, taking back the open first pick,
+    // or the answer to the bonus question. Hidden, cleared, matched and wrong cards are not.
+    bool card_in_play(int i) const;
 
     const BoardDescription& board() const { return board_; }
     const LevelDeal& level() const { return *level_; }
@@ -97,6 +106,8 @@ private:
     bool play_tick();
     void finish_round();
     void show_bonus_question();
+    void end_game_over();
+    void end_hundred_percent();
 
     const BoardDescription& board_;
     Session& session_;
