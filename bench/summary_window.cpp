@@ -1,8 +1,10 @@
 // The score summary's opening, as the game opens it after a game: the real screen with the
-// program's own services, on a session whose score history of --records records was read at
-// start. Once a first window is painted and the audio module is loaded (the program loads it
-// after its first paint), it asks for the summary and prints the milliseconds from that
-// request to the end of the summary's first paint. Run from the build's run folder.
+// program's own services, on a session whose score history (the file named on the command
+// line) was read at start. Once a first window is painted, the audio module loaded (the
+// program loads it after its first paint) and a first cue played (the splash's drum roll),
+// it asks for the summary and prints the milliseconds from that request to the end of the
+// summary's first paint. The fonts and pictures of the summary are met here for the first
+// time, as after the first game of a run. Run from the build's run folder.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +21,7 @@
 
 #include "content/content_file.h"
 #include "core/context.h"
+#include "core/cues.h"
 #include "core/screen_flow.h"
 #include "core/session.h"
 #include "core/system_services.h"
@@ -103,10 +106,15 @@ int main(int argc, char** argv) {
         });
     AfterPaint board_painted([](QObject*) { return true; },
                              [&] {
+                                 // The splash's drum roll has opened the audio output long
+                                 // before any game ends.
                                  sound.load();
-                                 app.installEventFilter(&summary_painted);
-                                 timer.start();
-                                 flow.open_and_display(gm::screens::summary);
+                                 sound.play(gm::cues::drum_roll);
+                                 QTimer::singleShot(300, qApp, [&] {
+                                     app.installEventFilter(&summary_painted);
+                                     timer.start();
+                                     flow.open_and_display(gm::screens::summary);
+                                 });
                              });
     app.installEventFilter(&board_painted);
     board.show();
