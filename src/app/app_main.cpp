@@ -42,7 +42,7 @@ int run_gavelmoor(int argc, char** argv) {
     if (!start.open_windows) return start.exit_status;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gavelmoor");
-    apply_desktop_identity(start.paths.data_dir);
+    apply_desktop_identity();
     // The program decides when it ends (the screen flow), not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -67,11 +67,12 @@ int run_gavelmoor(int argc, char** argv) {
 
     set_progress_opener([](Context& c, QWidget* owner) { open_progress_window(c, owner); });
     register_all_screens(ctx, state);
-    after_first_paint([&sound, exit_now = start.exit_at_first_paint] {
+    after_first_paint([&sound, exit_now = start.exit_at_first_paint, &data_dir] {
         if (exit_now) {
             QCoreApplication::exit(0);
             return;
         }
+        apply_window_icon(data_dir);
         sound.load();
     });
     flow.open_and_display(screens::startup);

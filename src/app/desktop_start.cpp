@@ -68,9 +68,12 @@ DesktopStart prepare_desktop_start(int argc, char** argv) {
     return start;
 }
 
-void apply_desktop_identity(const std::string& data_dir) {
+void apply_desktop_identity() {
     QCoreApplication::setApplicationVersion(GAVELMOOR_VERSION);
     QGuiApplication::setDesktopFileName("gavelmoor");
+}
+
+void apply_window_icon(const std::string& data_dir) {
     // In the run folder the icons lie in icons/, in an installed tree in share/icons, next
     // to share/gavelmoor.
     QIcon files;

@@ -20,8 +20,12 @@ struct DesktopStart {
 // only a normal start leaves open_windows set. Configuration warnings go to stderr.
 DesktopStart prepare_desktop_start(int argc, char** argv);
 
-// The desktop file name (for the task bar's grouping and icon) and the window icon: the
-// gavel from the icon theme, else from the icon files next to the content.
-void apply_desktop_identity(const std::string& data_dir);
+// The version and the desktop file name (for the task bar's grouping and icon).
+void apply_desktop_identity();
+
+// The window icon: the gavel from the icon theme, else from the icon files next to the
+// content. Qt decodes every size it is given at once (seven pictures up to 256 pixels), so
+// the program gives it just after its first window is painted, not before.
+void apply_window_icon(const std::string& data_dir);
 
 }  // namespace gm

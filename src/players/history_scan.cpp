@@ -1,5 +1,6 @@
 #include "players/history_scan.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -90,13 +91,33 @@ bool parse_written_shape(std::string_view line, Fields& out) {
     const char* p = line.data();
     const char* const end = p + line.size();
     if (p == end || *p != '"') return false;
-    const char* name_end =
-        static_cast<const char*>(std::memchr(p + 1, '"', static_cast<std::size_t>(end - p - 1)));
+    const char* name_end = nullptr;
+#if defined(__SSE2__)
+    // A name of up to fifteen bytes ends within one load of sixteen.
+    int name_quotes = 0;
+    if (end - p > 16) {
+        name_quotes = _mm_movemask_epi8(_mm_cmpeq_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), _mm_set1_epi8('"')));
+        if (name_quotes != 0) name_end = p + 1 + __builtin_ctz(static_cast<unsigned>(name_quotes));
+    }
+    if (name_quotes == 0)
+#endif
+        name_end = static_cast<const char*>(
+            std::memchr(p + 1, '"', static_cast<std::size_t>(end - p - 1)));
     if (!name_end || end - name_end < 3 || name_end[1] != ',' || name_end[2] != '"') return false;
     const char* date = name_end + 3;
     // The writer's dates are ten characters long; any other is looked for.
     const char* date_end = nullptr;
+#if defined(__SSE2__)
+    if (end - date >= 16) {
+        const int quotes = _mm_movemask_epi8(_mm_cmpeq_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(date)), _mm_set1_epi8('"')));
+        if ((quotes & 0x7FF) == 0x400) date_end = date + 10;
+    }
+    if (!date_end && end - date > 10 && date[10] == '"') {
+#else
     if (end - date > 10 && date[10] == '"') {
+#endif
         date_end = date + 10;
         for (int i = 0; i < 10; ++i)
             if (date[i] == '"') date_end = nullptr;
@@ -171,83 +192,99 @@ Buffer::~Buffer() {
     if (holds_thread_block_) thread_block.in_use = false;
 }
 
-std::uint32_t NameTable::hash_of(std::string_view name) {
-    // Eight bytes at a time, each word mixed in by a multiply; the last word may overlap the
-    // one before it. Good enough for names: the table only needs them spread.
-    const char* p = name.data();
-    std::size_t n = name.size();
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
-    auto mix = [&h](std::uint64_t w) {
-        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    };
-    if (n >= 8) {
-        std::uint64_t w;
-        for (; n > 8; p += 8, n -= 8) {
-            std::memcpy(&w, p, 8);
-            mix(w);
-        }
-        std::memcpy(&w, name.data() + name.size() - 8, 8);
-        mix(w);
-    } else {
-        std::uint64_t w = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-        mix(w);
-    }
-    h *= 0x94D049BB133111EBull;
-    return static_cast<std::uint32_t>(h >> 32);
-}
-
 namespace {
 
-// Names are short: two words compare them, with no call to memcmp.
-[[gnu::always_inline]] inline bool same_name(const std::string& known, std::string_view name) {
-    const std::size_t n = name.size();
-    if (known.size() != n) return false;
-    const char* a = known.data();
-    const char* b = name.data();
-    if (n >= 8) {
-        std::uint64_t x, y;
-        for (std::size_t i = 0; i + 8 < n; i += 8) {
-            std::memcpy(&x, a + i, 8);
-            std::memcpy(&y, b + i, 8);
-            if (x != y) return false;
-        }
-        std::memcpy(&x, a + n - 8, 8);
-        std::memcpy(&y, b + n - 8, 8);
-        return x == y;
-    }
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+[[gnu::always_inline]] inline std::uint64_t load64(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+[[gnu::always_inline]] inline std::uint64_t load32(const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// The first `n` (at most eight) bytes at p as a little-endian word, zero above them, read
+// without touching a byte past p + n: overlapping loads, whose shared bytes agree.
+[[gnu::always_inline]] inline std::uint64_t word_of(const char* p, std::size_t n) {
+    if (n >= 8) return load64(p);
+    if (n >= 4) return load32(p) | (load32(p + n - 4) << (8 * (n - 4)));
+    if (n == 0) return 0;
+    const auto byte = [p](std::size_t i) {
+        return std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    };
+    return byte(0) | byte(n / 2) | byte(n - 1);
 }
 
 }  // namespace
 
+[[gnu::always_inline]] inline NameTable::Key NameTable::key_of(std::string_view name) {
+    const char* p = name.data();
+    const std::size_t n = name.size();
+    Key key;
+    key.size = static_cast<std::uint32_t>(n);
+    if (n > 8 && n <= 16) {
+        // The common name of nine to sixteen bytes: its last word shifted down over the
+        // bytes it shares with the first.
+        key.head = load64(p);
+        key.tail = load64(p + n - 8) >> (8 * (16 - n));
+        return key;
+    }
+    key.head = word_of(p, n);
+    if (n > 8) key.tail = load64(p + 8);
+    return key;
+}
+
+[[gnu::always_inline]] inline std::uint32_t NameTable::hash_of(const Key& key,
+                                                               std::string_view name) {
+    // The two words of the key mixed by multiplies; bytes past the sixteenth, rare in a
+    // name, eight at a time. Good enough for names: the table only needs them spread.
+    std::uint64_t h = (key.head ^ 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
+    h ^= (key.tail + key.size) * 0x94D049BB133111EBull;
+    for (std::size_t i = 16; i < name.size(); i += 8) {
+        h ^= h >> 31;
+        h = (h ^ word_of(name.data() + i, std::min<std::size_t>(name.size() - i, 8))) *
+            0xBF58476D1CE4E5B9ull;
+    }
+    h ^= h >> 29;
+    h *= 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>(h >> 32);
+}
+
+[[gnu::always_inline]] inline bool NameTable::holds(const Slot& slot, const Key& key,
+                                                    std::string_view name) const {
+    if (slot.head != key.head || slot.tail != key.tail || slot.size != key.size) return false;
+    return key.size <= 16 || std::string_view(names_[slot.position]).substr(16) == name.substr(16);
+}
+
 std::uint32_t NameTable::find(std::string_view name) const {
     if (slots_.empty()) return kNone;
-    const std::uint32_t hash = hash_of(name);
+    const Key key = key_of(name);
+    const std::uint32_t hash = hash_of(key, name);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
         if (slot.position == kNone) return kNone;
-        if (slot.hash == hash && same_name(names_[slot.position], name)) return slot.position;
+        if (holds(slot, key, name)) return slot.position;
     }
 }
 
 std::uint32_t NameTable::find_or_add(std::string_view name) {
-    if (slots_.size() < 2 * (names_.size() + 1)) grow();
-    const std::uint32_t hash = hash_of(name);
+    if (slots_.size() < 2 * (names_.size() + 1)) [[unlikely]]
+        grow();
+    const Key key = key_of(name);
+    const std::uint32_t hash = hash_of(key, name);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = slots_[i];
         if (slot.position == kNone) {
-            slot = {hash, static_cast<std::uint32_t>(names_.size())};
+            slot = {key.head, key.tail, key.size, static_cast<std::uint32_t>(names_.size())};
             names_.emplace_back(name);
             return slot.position;
         }
-        if (slot.hash == hash && same_name(names_[slot.position], name)) return slot.position;
+        if (holds(slot, key, name)) return slot.position;
     }
 }
 
@@ -256,7 +293,8 @@ void NameTable::grow() {
     const std::size_t mask = bigger.size() - 1;
     for (const Slot& slot : slots_) {
         if (slot.position == kNone) continue;
-        std::size_t i = slot.hash & mask;
+        const std::string& name = names_[slot.position];
+        std::size_t i = hash_of(key_of(name), name) & mask;
         while (bigger[i].position != kNone) i = (i + 1) & mask;
         bigger[i] = slot;
     }

@@ -52,7 +52,7 @@ enum class Status { ok, unreadable, utf16 };
 
 // Distinct names in order of first appearance, looked up by a view into a line without
 // making a string of it first. Open addressing over a power-of-two table: a lookup is one
-// hash of the name's words and, nearly always, one comparison.
+// hash of the name's words and, nearly always, one comparison of two words in the slot.
 class NameTable {
 public:
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
@@ -67,11 +67,24 @@ public:
     void clear();
 
 private:
+    // A name's first sixteen bytes, zero-padded, and its length: for the short names of
+    // nearly every player, the key alone tells whether a slot holds the name, with no look
+    // at the stored string.
+    struct Key {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::uint32_t size = 0;
+    };
+    // Twenty-four bytes, so that the table of a few thousand players stays in the cache.
     struct Slot {
-        std::uint32_t hash = 0;
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::uint32_t size = 0;
         std::uint32_t position = kNone;
     };
-    static std::uint32_t hash_of(std::string_view name);
+    static Key key_of(std::string_view name);
+    static std::uint32_t hash_of(const Key& key, std::string_view name);
+    bool holds(const Slot& slot, const Key& key, std::string_view name) const;
     void grow();
 
     std::vector<std::string> names_;

@@ -72,6 +72,14 @@ bool ScreenWindow::set_background_picture(const std::string& file_name) {
     QPalette pal = client_->palette();
     const qreal ratio = pm.devicePixelRatio();
     const QSize size = client_->size().expandedTo(pm.deviceIndependentSize().toSize());
+    // An opaque picture that covers the whole area is its own backdrop: no copy of it onto a
+    // canvas of the fill colour, which would hold a second full-window picture in memory.
+    if (size == pm.deviceIndependentSize().toSize() && !pm.hasAlphaChannel()) {
+        pal.setBrush(QPalette::Window, QBrush(pm));
+        client_->setPalette(pal);
+        client_->setAutoFillBackground(true);
+        return true;
+    }
     QPixmap canvas(size * ratio);
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(pal.color(QPalette::Window));

@@ -1,0 +1,122 @@
+// The score summary's opening, as the game opens it after a game: the real screen with the
+// program's own services, on a session whose score history (the file named on the command
+// line) was read at start. Once a first window is painted, the audio module loaded (the
+// program loads it after its first paint) and a first cue played (the splash's drum roll),
+// it asks for the summary and prints the milliseconds from that request to the end of the
+// summary's first paint. The fonts and pictures of the summary are met here for the first
+// time, as after the first game of a run. Run from the build's run folder.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "content/content_file.h"
+#include "core/context.h"
+#include "core/cues.h"
+#include "core/screen_flow.h"
+#include "core/session.h"
+#include "core/system_services.h"
+#include "players/history.h"
+#include "players/history_memory.h"
+#include "scores/summary_screen.h"
+#include "ui/deferred_sound.h"
+#include "ui/qt_services.h"
+
+namespace {
+
+class AfterPaint final : public QObject {
+public:
+    AfterPaint(std::function<bool(QObject*)> wanted, std::function<void()> then)
+        : wanted_(std::move(wanted)), then_(std::move(then)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && then_ &&
+            wanted_(watched)) {
+            QTimer::singleShot(0, qApp, std::move(then_));
+            then_ = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QObject*)> wanted_;
+    std::function<void()> then_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s HISTORY_FILE\n", argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    const std::string data_dir = QCoreApplication::applicationDirPath().toStdString() + "/../run";
+
+    gm::SystemClock clock;
+    gm::SeededRandom random;
+    gm::QtDialogs dialogs;
+    gm::QtScheduler scheduler;
+    gm::DeferredSound sound(
+        gm::sound_module_loader(data_dir, data_dir), [] { QApplication::beep(); }, std::cerr);
+    gm::Session session;
+    gm::ScreenFlow flow(scheduler);
+    gm::Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
+    ctx.data_dir = data_dir;
+    ctx.history_file = argv[1];
+    gm::ContentLoad content = gm::load_content_file(data_dir);
+    if (!content.ok) {
+        std::fprintf(stderr, "summary window: %s\n", content.error.c_str());
+        return 1;
+    }
+    ctx.content = &content.tables;
+    flow.on_end = [] { QCoreApplication::exit(0); };
+
+    // The end of a game: a player, his level and subject, the score just appended.
+    session.set_start_values();
+    session.set_player_names("Player 7");
+    session.game_level = 3;
+    session.subject_choice = 0;
+    session.subject_caption = gm::subject_caption_long(0);
+    session.last_game_score = 100;
+    session.history = std::make_shared<gm::HistoryMemory>(ctx.history_file);
+    gm::register_summary_screen(ctx, {}, {});
+
+    QLabel board("Gavelmoor");
+    board.resize(788, 561);
+    QElapsedTimer timer;
+    AfterPaint summary_painted(
+        [&board](QObject* w) {
+            auto* widget = static_cast<QWidget*>(w);
+            return widget->window() != &board;
+        },
+        [&timer] {
+            std::printf("%.3f\n", timer.nsecsElapsed() / 1e6);
+            QCoreApplication::exit(0);
+        });
+    AfterPaint board_painted([](QObject*) { return true; },
+                             [&] {
+                                 // The splash's drum roll has opened the audio output long
+                                 // before any game ends.
+                                 sound.load();
+                                 sound.play(gm::cues::drum_roll);
+                                 QTimer::singleShot(300, qApp, [&] {
+                                     app.installEventFilter(&summary_painted);
+                                     timer.start();
+                                     flow.open_and_display(gm::screens::summary);
+                                 });
+                             });
+    app.installEventFilter(&board_painted);
+    board.show();
+    return QApplication::exec();
+}
