@@ -98,6 +98,8 @@ StudyScreen::StudyScreen(Context& ctx, MissedStudy* missed)
     next_button_->show();
     play_first_level_button_->setVisible(page_.play_first_level_shown);
     back_button_->setVisible(page_.back_to_summary_shown);
+    // Enter turns the page; Tab reaches the buttons beside it.
+    set_default_button(next_button_);
 
     // 10.
     show();
