@@ -35,11 +35,12 @@ constexpr QRect kCorrectLine{16, 120, 250, 36};
 // The design puts the reward line below the window's inner edge, where nobody sees it; it
 // stands under the answer lines instead, in the space the option buttons leave free.
 constexpr QRect kReward{16, 168, 180, 22};
-constexpr QRect kEssay{273, 62, 507, 428};
-constexpr int kEssayRightMargin = 30;
-constexpr QRect kContinue{20, 440, 100, 25};
 constexpr int kStatusTop = 488;
 constexpr int kStatusHeight = 27;
+// From the design's top down to the status bar, which it would otherwise run under.
+constexpr QRect kEssay{273, 62, 507, kStatusTop - 62};
+constexpr int kEssayRightMargin = 30;
+constexpr QRect kContinue{20, 440, 100, 25};
 }  // namespace layout
 
 // A long name in the design's face may be wider than its button where the free fallback face

@@ -90,16 +90,18 @@ QCursor ScreenWindow::hand_cursor() {
     static bool tried = false;
     if (!tried) {
         tried = true;
-        QImage img(QString::fromStdString(ctx_.path(assets::hand)));
-        if (!img.isNull()) {
-            QPixmap pm = QPixmap::fromImage(img);
+        // From the picture cache, so that a screen of double density gets the double-size
+        // hand; the masked copy is this pointer's own.
+        QPixmap pm = PixmapCache::shared().get(QString::fromStdString(ctx_.path(assets::hand)));
+        if (!pm.isNull()) {
             pm.setMask(
                 pm.createMaskFromColor(QColor(QRgb(assets::kTransparentKey)), Qt::MaskInColor));
             hand = pm;
         }
     }
     if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, hand.width() / 3, 0);
+    // The hot spot is in the pointer's own units, whatever the picture's density.
+    return QCursor(hand, hand.deviceIndependentSize().toSize().width() / 3, 0);
 }
 
 void ScreenWindow::set_clickable(QWidget* control, bool clickable) {
