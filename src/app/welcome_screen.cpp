@@ -68,6 +68,8 @@ WelcomeScreen::WelcomeScreen(Context& ctx) : ScreenWindow(ctx, screens::welcome)
         button->setCursor(hand_cursor());
         const int level = row.level;
         connect(button, &QPushButton::clicked, this, [this, level] { start_mode(level); });
+        // The game is what most players come for: Enter starts it, Tab reaches the others.
+        if (row.level == 1) set_default_button(button);
     }
 
     auto* help_line = make_label(

@@ -1,8 +1,10 @@
 #include "iqtest/iq_screen.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "content/content_tables.h"
 #include "core/session.h"
@@ -33,11 +35,12 @@ constexpr QRect kCorrectLine{16, 120, 250, 36};
 // The design puts the reward line below the window's inner edge, where nobody sees it; it
 // stands under the answer lines instead, in the space the option buttons leave free.
 constexpr QRect kReward{16, 168, 180, 22};
-constexpr QRect kEssay{273, 62, 507, 428};
-constexpr int kEssayRightMargin = 30;
-constexpr QRect kContinue{20, 440, 100, 25};
 constexpr int kStatusTop = 488;
 constexpr int kStatusHeight = 27;
+// From the design's top down to the status bar, which it would otherwise run under.
+constexpr QRect kEssay{273, 62, 507, kStatusTop - 62};
+constexpr int kEssayRightMargin = 30;
+constexpr QRect kContinue{20, 440, 100, 25};
 }  // namespace layout
 
 // A long name in the design's face may be wider than its button where the free fallback face
@@ -84,7 +87,39 @@ IqScreen::IqScreen(Context& ctx, IqTestState& state)
     rules_.setup();
     setWindowTitle(QString::fromStdString(rules_.window_caption()));
     show_question();
+    // A keyboard player starts on the first option and moves from there.
+    show_keyboard_focus(options_[0]);
     show();
+}
+
+bool IqScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return ScreenWindow::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto it = std::find(options_.begin(), options_.end(), watched);
+    if (it == options_.end() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return ScreenWindow::eventFilter(watched, event);
+    // Columns of ten from top to bottom, left to right; the last option stands after them.
+    int step = 0;
+    switch (key->key()) {
+        case Qt::Key_Up:
+            step = -1;
+            break;
+        case Qt::Key_Down:
+            step = 1;
+            break;
+        case Qt::Key_Left:
+            step = -layout::kOptionsPerColumn;
+            break;
+        case Qt::Key_Right:
+            step = layout::kOptionsPerColumn;
+            break;
+        default:
+            return ScreenWindow::eventFilter(watched, event);
+    }
+    const int from = static_cast<int>(it - options_.begin());
+    const int to = std::clamp(from + step, 0, kOptionCount - 1);
+    options_[static_cast<std::size_t>(to)]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void IqScreen::build_controls() {
@@ -107,6 +142,10 @@ void IqScreen::build_controls() {
         option->setText(k < option_names_.size() ? from_8bit(option_names_[k]) : QString());
         fit_caption(option);
         set_clickable(option, true);
+        // Not exclusive: Tab then steps through every option, and no arrow key checks one
+        // (an exclusive group moves its check with the focus, which would answer).
+        option->setAutoExclusive(false);
+        option->installEventFilter(this);
         connect(option, &QRadioButton::clicked, this, [this, i] { click_option(i); });
         options_[k] = option;
     }
@@ -200,15 +239,13 @@ void IqScreen::click_option(int index) {
 
     for (QRadioButton* option : options_) {
         option->hide();
-        option->setAutoExclusive(false);
         option->setChecked(false);
-        option->setAutoExclusive(true);
         option->setEnabled(false);
     }
     continue_button_->setText(kIqContinueCaption);
     continue_button_->show();
     // The options are gone: a keyboard player goes on from Continue.
-    continue_button_->setFocus(Qt::OtherFocusReason);
+    set_default_button(continue_button_);
     essay_box_->show();
     // Now that the view has its size, the caret scrolls the clue's paragraph into view.
     essay_box_->set_caret(rules_.essay().caret);

@@ -25,6 +25,10 @@ public:
 
     const IqTest& rules() const { return rules_; }
 
+protected:
+    // The arrow keys move the focus over the grid of options; they never answer.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build_controls();
     void show_question();

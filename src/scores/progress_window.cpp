@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
@@ -293,6 +294,15 @@ ProgressWindow::ProgressWindow(const ProgressModel& model, QWidget* owner)
     key->setObjectName("progress_key");
     key->setWordWrap(true);
     layout->addWidget(key);
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 ProgressWindow* open_progress_window(Context& ctx, QWidget* owner) {

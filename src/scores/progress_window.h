@@ -15,6 +15,10 @@ class ProgressWindow final : public QWidget {
     Q_OBJECT
 public:
     explicit ProgressWindow(const ProgressModel& model, QWidget* owner = nullptr);
+
+protected:
+    // Escape closes the window, as its close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // Reads the history once for the session's player and shows the window over `owner`,

@@ -16,9 +16,12 @@ struct PromotionWaitTiming {
 };
 
 // Handles events until ten seconds have passed on the clock (across midnight too), the real
-// limit has run out, or `screen` has been closed (hidden or destroyed). Returns true when the
-// screen is still open, so that its set-up may go on. Never a busy loop: it sleeps in an
-// event loop between timer ticks.
+// limit has run out, the player has pressed a key or clicked on `screen` (the notice only
+// shows a message: the one who has read it may go on; that key or click does nothing else),
+// or `screen` has been closed (hidden or destroyed). Keys with Alt, Ctrl or Meta and the menus
+// do not end it, so the menus work as before. Returns true when the screen is still open, so
+// that its set-up may go on. Never a busy loop: it sleeps in an event loop between timer
+// ticks.
 bool wait_handling_events(Clock& clock, QWidget* screen, const PromotionWaitTiming& timing);
 
 }  // namespace gm

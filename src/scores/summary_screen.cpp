@@ -263,6 +263,10 @@ void SummaryScreen::build_controls() {
     progress->setObjectName("progress_command");
     progress->setGeometry(layout::kProgressButton);
     connect(progress, &QPushButton::clicked, this, [this] { open_progress_window(ctx(), this); });
+    // Tab goes along the row of buttons, then to the one beneath it.
+    setTabOrder(play_same_, progress);
+    setTabOrder(progress, advance_);
+    setTabOrder(advance_, study_missed_);
     shadowed(client(), "To play again at a different level, use the menu at the top.", box_word,
              layout::kYellow, layout::kHint, "hint_label");
 
@@ -359,7 +363,7 @@ void SummaryScreen::show_promotion_notice() {
 void SummaryScreen::finish_setup() {
     timer_->start();
     overlay_->hide();
-    play_same_->setFocus();
+    set_default_button(play_same_);
     setup_finished_ = true;
 }
 

@@ -45,14 +45,17 @@ const ContentTables& tables_of(const Context& ctx) {
 }
 
 // The card that stands in for a portrait when even the neutral picture is missing.
-QPixmap no_picture_card() {
-    QPixmap card(layout::kNoPictureCard);
+// Drawn at the screen's pixel density, so that it stays sharp beside pictures that are.
+QPixmap no_picture_card(qreal ratio) {
+    QPixmap card(layout::kNoPictureCard * ratio);
+    card.setDevicePixelRatio(ratio);
     card.fill(QColor(200, 200, 200));
     QPainter painter(&card);
+    const QRectF area(QPointF(0, 0), QSizeF(layout::kNoPictureCard));
     painter.setPen(QPen(QColor(90, 90, 90), 2));
-    painter.drawRect(QRectF(card.rect()).adjusted(1, 1, -1, -1));
+    painter.drawRect(area.adjusted(1, 1, -1, -1));
     painter.setFont(design_font("Arial", 10, true));
-    painter.drawText(card.rect(), Qt::AlignCenter, "No picture");
+    painter.drawText(area, Qt::AlignCenter, "No picture");
     return card;
 }
 
@@ -98,6 +101,8 @@ StudyScreen::StudyScreen(Context& ctx, MissedStudy* missed)
     next_button_->show();
     play_first_level_button_->setVisible(page_.play_first_level_shown);
     back_button_->setVisible(page_.back_to_summary_shown);
+    // Enter turns the page; Tab reaches the buttons beside it.
+    set_default_button(next_button_);
 
     // 10.
     show();
@@ -168,7 +173,7 @@ void StudyScreen::show_portrait(int president) {
     const bool found =
         picture_->load(QString::fromStdString(ctx().path(picture_file_name(president)))) ||
         picture_->load(QString::fromStdString(ctx().path(assets::no_picture)));
-    if (!found) picture_->set_picture(no_picture_card());
+    if (!found) picture_->set_picture(no_picture_card(devicePixelRatioF()));
     picture_->show();
     set_accessible_text(picture_, "Portrait of " + name_label_->text());
 

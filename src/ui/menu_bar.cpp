@@ -102,12 +102,27 @@ MenuDesign design_for(MenuBarKind kind) {
     return d;
 }
 
+// The caption with `key`'s first occurrence underlined, so that Alt and the letter open a menu
+// and the letter alone picks an entry of an open menu. The shown text stays the design's.
+QString with_mnemonic(const char* caption, char key) {
+    QString text = QString::fromUtf8(caption);
+    const qsizetype at = text.indexOf(QLatin1Char(key));
+    if (at >= 0) text.insert(at, QLatin1Char('&'));
+    return text;
+}
+
+// Underlined keys, unique within each menu: the Level entries by their level (I for the IQ
+// test, S for study), the Subject entries by the first president number they name that no
+// other entry starts with.
+constexpr std::array<char, 9> kLevelKeys = {'I', 'S', '1', '2', '3', '4', '5', '6', '7'};
+constexpr std::array<char, 4> kSubjectKeys = {'A', '1', '3', '2'};
+
 QString indexed(const char* name, int index) {
     return QString("%1_%2").arg(name).arg(index);
 }
 
-QAction* add_entry(QMenu* menu, const QString& caption, const QString& name) {
-    QAction* action = menu->addAction(caption);
+QAction* add_entry(QMenu* menu, const char* caption, char key, const QString& name) {
+    QAction* action = menu->addAction(with_mnemonic(caption, key));
     action->setObjectName(name);
     return action;
 }
@@ -128,35 +143,36 @@ void open_help(Context& ctx, int topic) {
 }
 
 void add_help_menu(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
-    QMenu* help = bar->addMenu(d.help_caption);
+    QMenu* help = bar->addMenu(with_mnemonic(d.help_caption, 'H'));
     help->setObjectName(d.help_name);
     // Menu order differs from the topic numbers: instructions 0, features 2, scoring 1, IQ 3.
     struct Entry {
         const char* caption;
+        char key;
         QString name;
         int topic;
     };
     const Entry entries[] = {
-        {"Game Instructions", "instructions_menu", 0},
-        {"Game Features", "features_menu", 2},
-        {"Game Scoring", d.scoring_name, 1},
-        {d.iq_test_entry, "iq_test_menu", 3},
+        {"Game Instructions", 'I', "instructions_menu", 0},
+        {"Game Features", 'F', "features_menu", 2},
+        {"Game Scoring", 'S', d.scoring_name, 1},
+        {d.iq_test_entry, 'Q', "iq_test_menu", 3},
     };
     for (const Entry& e : entries) {
         const int topic = e.topic;
-        QObject::connect(add_entry(help, e.caption, e.name), &QAction::triggered, bar,
+        QObject::connect(add_entry(help, e.caption, e.key, e.name), &QAction::triggered, bar,
                          [&ctx, topic] { open_help(ctx, topic); });
     }
-    QObject::connect(add_entry(help, "My Progress", "progress_menu"), &QAction::triggered, bar,
+    QObject::connect(add_entry(help, "My Progress", 'P', "progress_menu"), &QAction::triggered, bar,
                      [&ctx, bar] {
                          if (progress_opener) progress_opener(ctx, bar->window());
                      });
-    QObject::connect(add_entry(help, "About", "about_menu"), &QAction::triggered, bar,
+    QObject::connect(add_entry(help, "About", 'A', "about_menu"), &QAction::triggered, bar,
                      [&ctx] { ctx.dialogs.show(about_box(ctx.score_history())); });
 }
 
 void add_exit_entry(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
-    QAction* exit = bar->addAction("Exit");
+    QAction* exit = bar->addAction(with_mnemonic("Exit", 'x'));
     exit->setObjectName(d.exit_name);
     // No cue here, unlike the sign-in screen's Exit button.
     QObject::connect(exit, &QAction::triggered, bar,
@@ -195,11 +211,12 @@ QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
     if (d.full) {
         auto clear = std::make_shared<std::function<void()>>(std::move(clear_counters));
 
-        QMenu* level = bar->addMenu(d.level_caption);
+        QMenu* level = bar->addMenu(with_mnemonic(d.level_caption, 'L'));
         level->setObjectName("level_m");
         for (int i = 0; i < static_cast<int>(d.levels.size()); ++i) {
+            const auto at = static_cast<std::size_t>(i);
             QAction* entry =
-                add_entry(level, d.levels[static_cast<std::size_t>(i)], indexed("level_menu", i));
+                add_entry(level, d.levels[at], kLevelKeys[at], indexed("level_menu", i));
             entry->setCheckable(true);
             entry->setChecked(ctx.session.game_level == i - 1);
             QObject::connect(entry, &QAction::triggered, bar, [&ctx, name, clear, i] {
@@ -210,11 +227,12 @@ QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
             });
         }
 
-        QMenu* subject = bar->addMenu(d.subject_caption);
+        QMenu* subject = bar->addMenu(with_mnemonic(d.subject_caption, 'S'));
         subject->setObjectName("subject_m");
         for (int i = 0; i < static_cast<int>(d.subjects.size()); ++i) {
-            QAction* entry = add_entry(subject, d.subjects[static_cast<std::size_t>(i)],
-                                       indexed("subject_menu", i));
+            const auto at = static_cast<std::size_t>(i);
+            QAction* entry =
+                add_entry(subject, d.subjects[at], kSubjectKeys[at], indexed("subject_menu", i));
             entry->setCheckable(true);
             entry->setChecked(ctx.session.subject_choice == i);
             QObject::connect(entry, &QAction::triggered, bar, [&ctx, name, clear, i] {
@@ -225,12 +243,12 @@ QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
             });
         }
 
-        QMenu* settings = bar->addMenu(d.settings_caption);
+        QMenu* settings = bar->addMenu(with_mnemonic(d.settings_caption, 'e'));
         settings->setObjectName(d.settings_name);
-        QMenu* sound = settings->addMenu("Sound");
+        QMenu* sound = settings->addMenu(with_mnemonic("Sound", 'S'));
         sound->setObjectName(d.sound_name);
-        QAction* on = add_entry(sound, "On", indexed(d.sound_entry_name, 0));
-        QAction* off = add_entry(sound, "Off", indexed(d.sound_entry_name, 1));
+        QAction* on = add_entry(sound, "On", 'O', indexed(d.sound_entry_name, 0));
+        QAction* off = add_entry(sound, "Off", 'f', indexed(d.sound_entry_name, 1));
         on->setCheckable(true);
         off->setCheckable(true);
         auto show_sound = [on, off](bool sound_on) {

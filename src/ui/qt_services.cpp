@@ -25,12 +25,16 @@ Answer QtDialogs::show(const MessageBox& box) {
             mb.setIcon(QMessageBox::Warning);
             break;
     }
+    // Enter presses the default button (it holds the focus); Escape, like the close box,
+    // answers No, and closes a box that has only OK.
     if (box.buttons == Buttons::yes_no) {
         mb.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         mb.setDefaultButton(box.default_button == Answer::no ? QMessageBox::No : QMessageBox::Yes);
+        mb.setEscapeButton(QMessageBox::No);
     } else {
         mb.setStandardButtons(QMessageBox::Ok);
         mb.setDefaultButton(QMessageBox::Ok);
+        mb.setEscapeButton(QMessageBox::Ok);
     }
     const int r = mb.exec();
     if (box.buttons == Buttons::ok) return Answer::ok;

@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -97,16 +98,18 @@ QCursor ScreenWindow::hand_cursor() {
     static bool tried = false;
     if (!tried) {
         tried = true;
-        QImage img(QString::fromStdString(ctx_.path(assets::hand)));
-        if (!img.isNull()) {
-            QPixmap pm = QPixmap::fromImage(img);
+        // From the picture cache, so that a screen of double density gets the double-size
+        // hand; the masked copy is this pointer's own.
+        QPixmap pm = PixmapCache::shared().get(QString::fromStdString(ctx_.path(assets::hand)));
+        if (!pm.isNull()) {
             pm.setMask(
                 pm.createMaskFromColor(QColor(QRgb(assets::kTransparentKey)), Qt::MaskInColor));
             hand = pm;
         }
     }
     if (hand.isNull()) return QCursor(Qt::PointingHandCursor);
-    return QCursor(hand, hand.width() / 3, 0);
+    // The hot spot is in the pointer's own units, whatever the picture's density.
+    return QCursor(hand, hand.deviceIndependentSize().toSize().width() / 3, 0);
 }
 
 void ScreenWindow::set_clickable(QWidget* control, bool clickable) {
@@ -137,6 +140,41 @@ void ScreenWindow::closeEvent(QCloseEvent* event) {
     // The close box: the flow runs the close handler and takes the window down.
     event->ignore();
     ctx_.flow.close(name_);
+}
+
+void ScreenWindow::set_default_button(QAbstractButton* button) {
+    default_button_ = button;
+    if (button) show_keyboard_focus(button);
+}
+
+void ScreenWindow::show_keyboard_focus(QWidget* control) {
+    control->setFocus(Qt::OtherFocusReason);
+    // Qt draws the focus only after a key has moved it; here it shows from the start. Showing
+    // a window forgets that, so it is said again when the window shows.
+    marks_focus_ = true;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void ScreenWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (marks_focus_) setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto usable = [](QAbstractButton* b) { return b && b->isVisible() && b->isEnabled(); };
+        auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+        QAbstractButton* target = usable(focused)           ? focused
+                                  : usable(default_button_) ? default_button_.data()
+                                                            : nullptr;
+        if (target) {
+            event->accept();
+            target->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void WindowHandle::display() {

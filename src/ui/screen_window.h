@@ -3,6 +3,7 @@
 // helpers the designs need (twips, centring, background, the hand pointer) and the close
 // rule of the screen flow.
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QMenuBar>
 #include <QPointer>
@@ -58,8 +59,19 @@ public:
     // Called by the flow when the window comes down: it goes without any handler.
     void tear_down();
 
+    // The button that Enter presses when no button has the focus. It takes the focus now,
+    // marked as a keyboard focus is, so that a player who reaches for the keyboard sees where
+    // Enter goes; Tab moves on from it.
+    void set_default_button(QAbstractButton* button);
+    // Gives `control` the focus, marked from the start as set_default_button does.
+    void show_keyboard_focus(QWidget* control);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Enter or Return presses the focused button, or else the default button. Screens that
+    // take keys of their own pass the others on here.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Context& ctx_;
@@ -67,6 +79,8 @@ private:
     QWidget* client_;
     QMenuBar* menu_bar_ = nullptr;
     bool torn_down_ = false;
+    QPointer<QAbstractButton> default_button_;
+    bool marks_focus_ = false;
 };
 
 // Connects a window to the flow.

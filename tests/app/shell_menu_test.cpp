@@ -10,6 +10,11 @@ namespace {
 
 using test::ScreenTest;
 
+// A caption as shown: the mnemonic marker underlines a letter and is not part of the text.
+QString shown(const QAction* a) {
+    return QString(a->text()).remove('&');
+}
+
 class MenuBarTest : public ScreenTest {
 protected:
     MenuBarTest() { stand_in_all(); }
@@ -17,12 +22,12 @@ protected:
     // Captions of the top entries, left to right.
     QStringList top_captions(const std::string& screen) {
         QStringList out;
-        for (QAction* a : window(screen)->menu_bar()->actions()) out << a->text();
+        for (QAction* a : window(screen)->menu_bar()->actions()) out << shown(a);
         return out;
     }
     QString caption(const std::string& screen, const QString& name) {
         QAction* a = entry(screen, name);
-        return a ? a->text() : QString("<missing %1>").arg(name);
+        return a ? shown(a) : QString("<missing %1>").arg(name);
     }
 };
 
@@ -133,7 +138,7 @@ TEST_F(MenuBarTest, WelcomeHasOnlyHelpAndExit) {
     EXPECT_NE(bar->findChild<QMenu*>("help_menu"), nullptr);
     EXPECT_EQ(bar->findChild<QAction*>("level_menu_0"), nullptr);
     QStringList help;
-    for (QAction* a : bar->findChild<QMenu*>("help_menu")->actions()) help << a->text();
+    for (QAction* a : bar->findChild<QMenu*>("help_menu")->actions()) help << shown(a);
     EXPECT_EQ(help, QStringList({"Game Instructions", "Game Features", "Game Scoring",
                                  "IQ Test Description", "My Progress", "About"}));
 }

@@ -93,7 +93,56 @@ void check_label(const QLabel* l, std::vector<std::string>& faults) {
                          std::to_string(box.height()));
 }
 
+std::string rect_text(const QRect& r) {
+    return std::to_string(r.left()) + "," + std::to_string(r.top()) + " " +
+           std::to_string(r.width()) + "x" + std::to_string(r.height());
+}
+
+// Controls that run onto the status bar without lying on it.
+void check_status_bar(const QWidget* top, std::vector<std::string>& faults) {
+    const auto* bar = top->findChild<QWidget*>("status_bar");
+    if (!bar || !bar->isVisibleTo(top)) return;
+    const QRect strip(bar->mapTo(top, QPoint(0, 0)), bar->size());
+    for (const QWidget* w : top->findChildren<QWidget*>()) {
+        if (w == bar || !w->isVisibleTo(top) || w->isWindow() || skipped(w, top)) continue;
+        if (w->isAncestorOf(bar) || bar->isAncestorOf(w)) continue;
+        // A child is judged with its parent when the parent is a control of its own.
+        if (w->parentWidget() != top && w->parentWidget() != bar->parentWidget()) continue;
+        const QRect at(w->mapTo(top, QPoint(0, 0)), w->size());
+        if (at.intersects(strip) && !strip.contains(at))
+            faults.push_back(describe(w) + ": runs under the status bar (" + rect_text(at) +
+                             ", bar " + rect_text(strip) + ")");
+    }
+}
+
+qreal ratio_of(const QPixmap& pm) {
+    return pm.isNull() ? 0.0 : pm.devicePixelRatio();
+}
+
 }  // namespace
+
+std::vector<std::string> coarse_pictures(const QWidget* window) {
+    std::vector<std::string> faults;
+    const qreal screen_ratio = window->devicePixelRatioF();
+    auto check = [&](const QWidget* w, const char* what, const QPixmap& pm) {
+        const qreal ratio = ratio_of(pm);
+        if (ratio > 0 && ratio + 0.01 < screen_ratio)
+            faults.push_back(describe(w) + ": " + what + " at ratio " +
+                             std::to_string(ratio).substr(0, 4) + " on a screen of " +
+                             std::to_string(screen_ratio).substr(0, 4));
+    };
+    QList<const QWidget*> all{window};
+    for (const QWidget* w : window->findChildren<QWidget*>()) all.push_back(w);
+    for (const QWidget* w : all) {
+        if (!w->isVisible()) continue;
+        if (auto* l = qobject_cast<const QLabel*>(w)) check(w, "picture", l->pixmap());
+        if (w->autoFillBackground())
+            check(w, "background", w->palette().brush(w->backgroundRole()).texture());
+        if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::BitmapCursor)
+            check(w, "pointer", w->cursor().pixmap());
+    }
+    return faults;
+}
 
 std::vector<std::string> layout_faults(const QWidget* window, const QWidget* area) {
     std::vector<std::string> faults;
@@ -114,6 +163,7 @@ std::vector<std::string> layout_faults(const QWidget* window, const QWidget* are
         else if (auto* l = qobject_cast<const QLabel*>(w))
             check_label(l, faults);
     }
+    check_status_bar(top, faults);
     return faults;
 }
 

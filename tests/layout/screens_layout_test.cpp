@@ -55,6 +55,8 @@ protected:
         const std::string name = std::string(screen) + "_" + state + test::scale_suffix();
         for (const std::string& fault : test::layout_faults(w, w->client()))
             ADD_FAILURE() << name << ": " << fault;
+        for (const std::string& fault : test::coarse_pictures(w))
+            ADD_FAILURE() << name << ": " << fault;
         test::save_render(w, name);
     }
 

@@ -133,7 +133,7 @@ TEST_F(ProgressWindowTest, HelpMenuEntryAndAPlayerWithoutGames) {
     ASSERT_NE(s, nullptr);
     QAction* entry = s->findChild<QAction*>("progress_menu");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->text(), "My Progress");
+    EXPECT_EQ(QString(entry->text()).remove('&'), "My Progress");
     // The program hands the menu its opener at start, as the game's main does.
     set_progress_opener([](Context& c, QWidget* owner) { open_progress_window(c, owner); });
     entry->trigger();

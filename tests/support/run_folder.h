@@ -38,8 +38,12 @@ inline bool copy_run_folder_content(const std::filesystem::path& dir) {
         const std::string name = entry.path().filename().string();
         const std::string ext = entry.path().extension().string();
         if (entry.is_regular_file() &&
-            (ext == ".bmp" || (ext == ".txt" && name != "gavelmoor.txt")))
+            (ext == ".bmp" || (ext == ".txt" && name != "gavelmoor.txt"))) {
             fs::copy_file(entry.path(), dir / name, fs::copy_options::overwrite_existing);
+            // The times go along: a double-size picture counts only when it is not older
+            // than its design-size file, and the copying order must not decide that.
+            fs::last_write_time(dir / name, fs::last_write_time(entry.path()));
+        }
     }
     return true;
 }
