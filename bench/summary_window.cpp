@@ -1,10 +1,11 @@
 // The score summary's opening, as the game opens it after a game: the real screen with the
 // program's own services, on a session whose score history (the file named on the command
 // line) was read at start. Once a first window is painted, the audio module loaded (the
-// program loads it after its first paint) and a first cue played (the splash's drum roll),
-// it asks for the summary and prints the milliseconds from that request to the end of the
-// summary's first paint. The fonts and pictures of the summary are met here for the first
-// time, as after the first game of a run. Run from the build's run folder.
+// program loads it after its first paint), a first cue played (the splash's drum roll) and
+// the screens' fonts warmed (as the program does while its splash plays), it asks for the
+// summary and prints the milliseconds from that request to the end of the summary's first
+// paint. The pictures of the summary are met here for the first time, as after the first game
+// of a run. Run from the build's run folder.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@
 #include "players/history_memory.h"
 #include "scores/summary_screen.h"
 #include "ui/deferred_sound.h"
+#include "ui/font_warmup.h"
 #include "ui/qt_services.h"
 
 namespace {
@@ -110,10 +112,14 @@ int main(int argc, char** argv) {
                                  // before any game ends.
                                  sound.load();
                                  sound.play(gm::cues::drum_roll);
-                                 QTimer::singleShot(300, qApp, [&] {
-                                     app.installEventFilter(&summary_painted);
-                                     timer.start();
-                                     flow.open_and_display(gm::screens::summary);
+                                 // The splash plays for seconds, time enough for the fonts
+                                 // to be warmed in the program's idle passes.
+                                 gm::warm_screen_fonts_when_idle([&] {
+                                     QTimer::singleShot(300, qApp, [&] {
+                                         app.installEventFilter(&summary_painted);
+                                         timer.start();
+                                         flow.open_and_display(gm::screens::summary);
+                                     });
                                  });
                              });
     app.installEventFilter(&board_painted);

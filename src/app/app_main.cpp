@@ -19,6 +19,7 @@
 #include "scores/summary_screen.h"
 #include "study/study_screen.h"
 #include "ui/deferred_sound.h"
+#include "ui/font_warmup.h"
 #include "ui/menu_bar.h"
 #include "ui/qt_services.h"
 
@@ -74,6 +75,8 @@ int run_gavelmoor(int argc, char** argv) {
         }
         apply_window_icon(data_dir);
         sound.load();
+        // The splash has seconds with nothing to do: the screens' fonts are met then.
+        warm_screen_fonts_when_idle();
     });
     flow.open_and_display(screens::startup);
     if (flow.ended()) return 0;
