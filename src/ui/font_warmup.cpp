@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+#include <memory>
 #include <utility>
 
 #include "ui/controls.h"
+#include "ui/pixmap_cache.h"
 
 namespace gm {
 
@@ -78,6 +80,28 @@ void FontWarmup::step() {
     warm_font(fonts_[static_cast<std::size_t>(next_)]);
     ++next_;
     QTimer::singleShot(0, this, [this] { step(); });
+}
+
+namespace {
+
+void decode_next(std::shared_ptr<std::vector<QString>> paths, std::size_t next,
+                 std::shared_ptr<std::function<void()>> done) {
+    if (next >= paths->size()) {
+        if (*done) (*done)();
+        return;
+    }
+    PixmapCache::shared().get((*paths)[next]);
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [paths, next, done] { decode_next(paths, next + 1, done); });
+}
+
+}  // namespace
+
+void decode_pictures_when_idle(std::vector<QString> paths, std::function<void()> done) {
+    auto shared_paths = std::make_shared<std::vector<QString>>(std::move(paths));
+    auto shared_done = std::make_shared<std::function<void()>>(std::move(done));
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [shared_paths, shared_done] { decode_next(shared_paths, 0, shared_done); });
 }
 
 void warm_screen_fonts_when_idle(std::function<void()> done) {

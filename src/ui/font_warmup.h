@@ -58,4 +58,10 @@ std::vector<QFont> screen_qfonts();
 // it finishes. Call once the first window has painted.
 void warm_screen_fonts_when_idle(std::function<void()> done = {});
 
+// Decodes the pictures in `paths` into the shared picture cache, one per idle pass, starting
+// at the first pass after the call; `done` is called once after the last. A screen that
+// opens later finds them decoded. Meant for the few pictures of a screen that must open
+// quickly; the cache keeps them for the run anyway once a screen has shown them.
+void decode_pictures_when_idle(std::vector<QString> paths, std::function<void()> done = {});
+
 }  // namespace gm

@@ -1,18 +1,22 @@
-// The screens' fonts met while the splash plays: the warm-up takes one font per pass of the
-// event loop and none within the call that starts it, and its list holds every font the score
-// summary sets on its controls, so that opening the summary matches no font anew.
+// The screens' fonts and the summary's pictures met while the splash plays: the warm-up takes
+// one font per pass of the event loop and none within the call that starts it, its list holds
+// every font the score summary sets on its controls, so that opening the summary matches no
+// font anew, and pictures decoded ahead are not decoded again.
 
 #include "ui/font_warmup.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QWidget>
 #include <algorithm>
 
 #include "core/screen_flow.h"
 #include "scores/summary_screen.h"
+#include "support/temp_folder.h"
 #include "support/world.h"
+#include "ui/pixmap_cache.h"
 
 namespace gm {
 namespace {
@@ -47,6 +51,30 @@ TEST(FontWarmup, StopsWhenDestroyed) {
     }
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(done, 0);
+}
+
+TEST(PictureWarmup, DecodesEachPictureOnceAfterTheCallThenServesItFromMemory) {
+    test::TempFolder folder;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString panel = QString::fromStdString(folder.file("panel.bmp"));
+    const QString strip = QString::fromStdString(folder.file("strip.bmp"));
+    ASSERT_TRUE(picture.save(panel));
+    ASSERT_TRUE(picture.save(strip));
+    PixmapCache& cache = PixmapCache::shared();
+    cache.clear();
+    const int before = cache.decodes();
+
+    int done = 0;
+    decode_pictures_when_idle({panel, strip}, [&] { ++done; });
+    EXPECT_EQ(cache.decodes(), before);  // nothing within the call
+    for (int i = 0; i < 50 && done == 0; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(cache.decodes(), before + 2);
+    EXPECT_FALSE(cache.get(panel).isNull());
+    EXPECT_FALSE(cache.get(strip).isNull());
+    EXPECT_EQ(cache.decodes(), before + 2);
+    cache.clear();
 }
 
 bool same_font(const QFont& a, const QFont& b) {
