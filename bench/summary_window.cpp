@@ -1,10 +1,10 @@
 // The score summary's opening, as the game opens it after a game: the real screen with the
 // program's own services, on a session whose score history (the file named on the command
 // line) was read at start. Once a first window is painted, the audio module loaded (the
-// program loads it after its first paint) and a first cue played (the splash's drum roll),
-// it asks for the summary and prints the milliseconds from that request to the end of the
-// summary's first paint. The fonts and pictures of the summary are met here for the first
-// time, as after the first game of a run. Run from the build's run folder.
+// program loads it after its first paint), a first cue played (the splash's drum roll), and
+// the screens' fonts and the summary's pictures made ready (as the program does while its
+// splash plays), it asks for the summary and prints the milliseconds from that request to the
+// end of the summary's first paint. Run from the build's run folder.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,7 +28,9 @@
 #include "players/history.h"
 #include "players/history_memory.h"
 #include "scores/summary_screen.h"
+#include "ui/asset_names.h"
 #include "ui/deferred_sound.h"
+#include "ui/font_warmup.h"
 #include "ui/qt_services.h"
 
 namespace {
@@ -104,16 +106,25 @@ int main(int argc, char** argv) {
             std::printf("%.3f\n", timer.nsecsElapsed() / 1e6);
             QCoreApplication::exit(0);
         });
+    auto open_summary = [&] {
+        app.installEventFilter(&summary_painted);
+        timer.start();
+        flow.open_and_display(gm::screens::summary);
+    };
     AfterPaint board_painted([](QObject*) { return true; },
                              [&] {
                                  // The splash's drum roll has opened the audio output long
                                  // before any game ends.
                                  sound.load();
                                  sound.play(gm::cues::drum_roll);
-                                 QTimer::singleShot(300, qApp, [&] {
-                                     app.installEventFilter(&summary_painted);
-                                     timer.start();
-                                     flow.open_and_display(gm::screens::summary);
+                                 // The splash plays for seconds, time enough for the fonts
+                                 // to be warmed in the program's idle passes.
+                                 gm::warm_screen_fonts_when_idle([&] {
+                                     gm::decode_pictures_when_idle(
+                                         {QString::fromStdString(ctx.path(gm::assets::panel)),
+                                          QString::fromStdString(ctx.path(gm::assets::rank_panel)),
+                                          QString::fromStdString(ctx.path(gm::assets::status_bar))},
+                                         [&] { QTimer::singleShot(300, qApp, open_summary); });
                                  });
                              });
     app.installEventFilter(&board_painted);

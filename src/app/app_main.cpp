@@ -18,7 +18,9 @@
 #include "scores/progress_window.h"
 #include "scores/summary_screen.h"
 #include "study/study_screen.h"
+#include "ui/asset_names.h"
 #include "ui/deferred_sound.h"
+#include "ui/font_warmup.h"
 #include "ui/menu_bar.h"
 #include "ui/qt_services.h"
 
@@ -67,13 +69,20 @@ int run_gavelmoor(int argc, char** argv) {
 
     set_progress_opener([](Context& c, QWidget* owner) { open_progress_window(c, owner); });
     register_all_screens(ctx, state);
-    after_first_paint([&sound, exit_now = start.exit_at_first_paint, &data_dir] {
+    after_first_paint([&sound, exit_now = start.exit_at_first_paint, &data_dir, &ctx] {
         if (exit_now) {
             QCoreApplication::exit(0);
             return;
         }
         apply_window_icon(data_dir);
         sound.load();
+        // The splash has seconds with nothing to do: the screens' fonts are met then.
+        warm_screen_fonts_when_idle();
+        // The score summary follows every game and has the player waiting on it: its
+        // pictures are decoded then too.
+        decode_pictures_when_idle({QString::fromStdString(ctx.path(assets::panel)),
+                                   QString::fromStdString(ctx.path(assets::rank_panel)),
+                                   QString::fromStdString(ctx.path(assets::status_bar))});
     });
     flow.open_and_display(screens::startup);
     if (flow.ended()) return 0;

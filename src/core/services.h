@@ -34,6 +34,9 @@ public:
     virtual ~Sound() = default;
     virtual void play(const std::string& file_name) = 0;
     virtual void beep() = 0;
+    // Readies a cue ahead of its first play, so that playing it then creates nothing. A cue
+    // plays the same whether or not it was prepared.
+    virtual void prepare(const std::string& /*file_name*/) {}
 };
 
 enum class Buttons { ok, yes_no };

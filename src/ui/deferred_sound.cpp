@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTimer>
+
+#include "core/cues.h"
 
 namespace gm {
 
@@ -39,6 +42,14 @@ void DeferredSound::load() {
         waiting_.reset();
         sound_->play(cue);
     }
+    preparing_ = std::make_unique<QObject>();
+    QTimer::singleShot(0, preparing_.get(), [this] { prepare_next(); });
+}
+
+void DeferredSound::prepare_next() {
+    if (next_to_prepare_ >= cues::all.size()) return;
+    sound_->prepare(cues::all[next_to_prepare_++]);
+    QTimer::singleShot(0, preparing_.get(), [this] { prepare_next(); });
 }
 
 DeferredSound::Loader sound_module_loader(std::string data_dir, std::string installed_dir) {

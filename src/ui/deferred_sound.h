@@ -7,6 +7,7 @@
 // and played as soon as the module is there. Without the module the game plays silently and
 // says so once on stderr.
 
+#include <QObject>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,7 +30,9 @@ public:
     void play(const std::string& file_name) override;
     void beep() override;
 
-    // Loads the module (the first call only) and plays the cue kept meanwhile.
+    // Loads the module (the first call only) and plays the cue kept meanwhile; then, one per
+    // pass of the event loop, prepares every cue of the game, so that none is created while a
+    // screen opens.
     void load();
     bool loaded() const { return sound_ != nullptr; }
 
@@ -40,6 +43,11 @@ private:
     bool tried_ = false;
     std::unique_ptr<Sound> sound_;
     std::optional<std::string> waiting_;
+    std::size_t next_to_prepare_ = 0;
+    // Context of the preparation's timers: they end with this object.
+    std::unique_ptr<QObject> preparing_;
+
+    void prepare_next();
 };
 
 // The name of the audio module's file, and the function it exports:

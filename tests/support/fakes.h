@@ -66,7 +66,9 @@ class RecordingSound final : public Sound {
 public:
     void play(const std::string& file_name) override { played.push_back(file_name); }
     void beep() override { played.push_back("<beep>"); }
+    void prepare(const std::string& file_name) override { prepared.push_back(file_name); }
     std::vector<std::string> played;
+    std::vector<std::string> prepared;
     void clear() { played.clear(); }
 };
 

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/cues.h"
 #include "support/fakes.h"
 
 namespace gm {
@@ -56,6 +58,28 @@ TEST(DeferredSound, TheMostRecentEarlyCuePlaysOnceTheModuleLoads) {
     EXPECT_EQ(module.loads, 1);
     EXPECT_EQ(module.sound->played, (std::vector<std::string>{"Musica.wav", "APPLAUSE.wav"}));
     EXPECT_EQ(log.str(), "");
+}
+
+TEST(DeferredSound, EveryCueIsPreparedOnceAfterTheModuleLoadsAndTheKeptCuePlays) {
+    FakeModule module;
+    std::ostringstream log;
+    DeferredSound sound(module.loader(), {}, log);
+    sound.play("DRUMROLL.wav");
+    sound.load();
+    ASSERT_TRUE(sound.loaded());
+    // The kept cue plays at once; the preparing waits for the event loop.
+    EXPECT_EQ(module.sound->played, std::vector<std::string>{"DRUMROLL.wav"});
+    EXPECT_TRUE(module.sound->prepared.empty());
+
+    int passes = 0;
+    for (; passes < 100 && module.sound->prepared.size() < cues::all.size(); ++passes) {
+        QCoreApplication::processEvents();
+        EXPECT_LE(module.sound->prepared.size(), static_cast<std::size_t>(passes + 1));
+    }
+    sound.load();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(module.sound->prepared, std::vector<std::string>(cues::all.begin(), cues::all.end()));
+    EXPECT_EQ(module.sound->played, std::vector<std::string>{"DRUMROLL.wav"});
 }
 
 TEST(DeferredSound, AMissingModuleIsSilenceToldOnce) {
