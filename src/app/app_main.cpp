@@ -15,7 +15,7 @@
 #include "core/session.h"
 #include "core/system_services.h"
 #include "iqtest/iq_screen.h"
-#include "scores/progress_window.h"
+#include "scores/progress_module.h"
 #include "scores/summary_screen.h"
 #include "study/study_screen.h"
 #include "ui/asset_names.h"
@@ -67,7 +67,8 @@ int run_gavelmoor(int argc, char** argv) {
     ctx.history_file = start.paths.history_file;
     flow.on_end = [] { QCoreApplication::exit(0); };
 
-    set_progress_opener([](Context& c, QWidget* owner) { open_progress_window(c, owner); });
+    // The chart module loads the first time My Progress is chosen, never at start.
+    set_progress_opener(open_progress_from_module);
     register_all_screens(ctx, state);
     after_first_paint([&sound, exit_now = start.exit_at_first_paint, &data_dir, &ctx] {
         if (exit_now) {

@@ -14,9 +14,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/context.h"
-#include "core/session.h"
-
 namespace gm {
 
 namespace {
@@ -305,11 +302,9 @@ void ProgressWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-ProgressWindow* open_progress_window(Context& ctx, QWidget* owner) {
+ProgressWindow* show_progress_window(const ProgressModel& model, QWidget* owner) {
     static QPointer<ProgressWindow> open;
     if (open) open->close();
-    const ProgressModel model =
-        build_progress_model(history_path(ctx.data_dir), ctx.session.player_name);
     auto* window = new ProgressWindow(model, owner);
     if (owner) {
         const QPoint centre = owner->geometry().center();

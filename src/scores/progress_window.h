@@ -1,15 +1,14 @@
 #pragma once
 // The "My Progress" window: the player's scores game by game, drawn with Qt Charts from a
 // ProgressModel. It is not modal: the screen it was opened from stays usable, and it closes
-// with that screen.
+// with that screen. Built into the chart module with Qt Charts; the program reaches it only
+// through that module's entry.
 
 #include <QWidget>
 
 #include "scores/progress_model.h"
 
 namespace gm {
-
-struct Context;
 
 class ProgressWindow final : public QWidget {
     Q_OBJECT
@@ -21,8 +20,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Reads the history once for the session's player and shows the window over `owner`,
-// replacing one that is already open.
-ProgressWindow* open_progress_window(Context& ctx, QWidget* owner);
+// Shows the window for `model` over `owner`, replacing one that is already open.
+ProgressWindow* show_progress_window(const ProgressModel& model, QWidget* owner);
 
 }  // namespace gm

@@ -11,7 +11,7 @@
 
 #include "core/cues.h"
 #include "core/session.h"
-#include "scores/progress_window.h"
+#include "scores/progress_model.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
 #include "ui/menu_bar.h"
@@ -262,7 +262,7 @@ void SummaryScreen::build_controls() {
     auto* progress = new QPushButton(kProgressTitle, client());
     progress->setObjectName("progress_command");
     progress->setGeometry(layout::kProgressButton);
-    connect(progress, &QPushButton::clicked, this, [this] { open_progress_window(ctx(), this); });
+    connect(progress, &QPushButton::clicked, this, [this] { open_progress(ctx(), this); });
     // Tab goes along the row of buttons, then to the one beneath it.
     setTabOrder(play_same_, progress);
     setTabOrder(progress, advance_);

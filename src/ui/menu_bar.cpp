@@ -164,9 +164,7 @@ void add_help_menu(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
                          [&ctx, topic] { open_help(ctx, topic); });
     }
     QObject::connect(add_entry(help, "My Progress", 'P', "progress_menu"), &QAction::triggered, bar,
-                     [&ctx, bar] {
-                         if (progress_opener) progress_opener(ctx, bar->window());
-                     });
+                     [&ctx, bar] { open_progress(ctx, bar->window()); });
     QObject::connect(add_entry(help, "About", 'A', "about_menu"), &QAction::triggered, bar,
                      [&ctx] { ctx.dialogs.show(about_box(ctx.score_history())); });
 }
@@ -273,6 +271,10 @@ QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
 
 void set_progress_opener(ProgressOpener opener) {
     progress_opener = opener;
+}
+
+void open_progress(Context& ctx, QWidget* owner) {
+    if (progress_opener) progress_opener(ctx, owner);
 }
 
 }  // namespace gm

@@ -34,6 +34,8 @@ QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
 // above this layer). Until then the entry does nothing.
 using ProgressOpener = void (*)(Context& ctx, QWidget* owner);
 void set_progress_opener(ProgressOpener opener);
+// Opens My Progress as the Help entry does; the score summary's button comes here too.
+void open_progress(Context& ctx, QWidget* owner);
 
 // The About box, the same on every screen; with a history file, its last lines say where the
 // scores are kept, so that a player or teacher can find the file.

@@ -30,6 +30,15 @@ fi
 if ldd "$prefix/bin/gavelmoor" | grep -q libQt6Multimedia; then
     echo "the program loads Qt Multimedia at start"; exit 1
 fi
+# The chart module beside it, with every library it needs found; Qt Charts not loaded at start.
+progress="$prefix/$module_dir/libgavelmoor-progress.so"
+[ -f "$progress" ] || { echo "not installed: the chart module"; exit 1; }
+if ldd "$progress" | grep -q "not found"; then
+    echo "the chart module needs a library that is not there:"; ldd "$progress" | grep "not found"; exit 1
+fi
+if ldd "$prefix/bin/gavelmoor" | grep -q libQt6Charts; then
+    echo "the program loads Qt Charts at start"; exit 1
+fi
 home=$(mktemp -d)
 trap 'rm -rf "$prefix" "$home"' EXIT
 env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_DIRS="$home/none" \

@@ -32,6 +32,13 @@ for f in usr/bin/gavelmoor usr/share/gavelmoor/presidents_numb.txt \
 done
 find "$root/usr/lib" -name libgavelmoor-sound.so | grep -q . ||
     { echo "the sound module is missing from the package"; exit 1; }
+find "$root/usr/lib" -name libgavelmoor-progress.so | grep -q . ||
+    { echo "the chart module is missing from the package"; exit 1; }
+# The chart module's library is a dependency of the package though the program does not link it.
+case $depends in
+    *libqt6charts6*) ;;
+    *) echo "Depends does not name the Qt Charts library"; exit 1 ;;
+esac
 
 listing() { (cd "$root" && find . -printf '%y %m %s %T@ %p\n' | LC_ALL=C sort); }
 listing > "$work/before"

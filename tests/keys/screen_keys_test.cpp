@@ -10,10 +10,12 @@
 #include "app/welcome_screen.h"
 #include "content/content_tables.h"
 #include "players/history.h"
+#include "scores/progress_window.h"
 #include "scores/summary_screen.h"
 #include "study/study_screen.h"
 #include "support/keyboard.h"
 #include "support/screen_world.h"
+#include "ui/menu_bar.h"
 
 namespace gm {
 namespace {
@@ -138,10 +140,16 @@ protected:
             append_history_record(history_path(folder.path()), clock, session.player_name, 3, 0, 70)
                 .ok);
         missed.record(9);
+        // The window linked in, as the chart module's entry shows it.
+        set_progress_opener([](Context& c, QWidget* owner) {
+            show_progress_window(
+                build_progress_model(history_path(c.data_dir), c.session.player_name), owner);
+        });
         register_study_screen(ctx, &study);
         register_summary_screen(
             ctx, {}, {[this](int) -> const MissedPresidents& { return missed; }, &study});
     }
+    ~SummaryKeys() override { set_progress_opener(nullptr); }
     SummaryScreen* open_summary() {
         EXPECT_TRUE(flow.open(screens::summary));
         auto* s = shown_screen<SummaryScreen>();

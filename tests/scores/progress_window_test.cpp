@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <set>
 
+#include "core/session.h"
 #include "players/history.h"
 #include "scores/summary_screen.h"
 #include "support/world.h"
@@ -30,8 +31,14 @@ protected:
                                  screens::goodbye, screens::help})
             h.stand_in(name);
         h.session.subject_caption = "All Presidents";
+        // The window linked in, as the chart module's entry shows it.
+        set_progress_opener([](Context& c, QWidget* owner) {
+            show_progress_window(
+                build_progress_model(history_path(c.data_dir), c.session.player_name), owner);
+        });
     }
     ~ProgressWindowTest() override {
+        set_progress_opener(nullptr);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<ProgressWindow*>(w)) delete w;
         h.flow.end_program();
@@ -134,8 +141,6 @@ TEST_F(ProgressWindowTest, HelpMenuEntryAndAPlayerWithoutGames) {
     QAction* entry = s->findChild<QAction*>("progress_menu");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(QString(entry->text()).remove('&'), "My Progress");
-    // The program hands the menu its opener at start, as the game's main does.
-    set_progress_opener([](Context& c, QWidget* owner) { open_progress_window(c, owner); });
     entry->trigger();
 
     ProgressWindow* w = progress_window();
