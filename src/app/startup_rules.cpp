@@ -74,7 +74,19 @@ void HistoryScanJob::start(const std::string& path) {
     });
 }
 
+void HistoryScanJob::start_later(const std::string& path) {
+    pending_path_ = path;
+    pending_ = true;
+}
+
+void HistoryScanJob::launch() {
+    if (!pending_) return;
+    pending_ = false;
+    start(pending_path_);
+}
+
 void HistoryScanJob::finish(Session& session) {
+    launch();
     if (!result_.valid()) return;
     Result r = result_.get();
     session.known_players = std::move(r.names);
@@ -107,7 +119,7 @@ StartupOutcome begin_startup_load(Session& session, Dialogs& dialogs, const Game
     session.known_players.clear();
     session.known_players_by_name.clear();
     session.history.reset();
-    scan.start(history);
+    scan.start_later(history);
     return StartupOutcome::ready;
 }
 

@@ -44,7 +44,12 @@ class HistoryScanJob {
 public:
     // Starts reading `path` on a worker thread.
     void start(const std::string& path);
-    bool started() const { return result_.valid(); }
+    // Notes `path` for a scan that launch() or finish() starts: the startup screen starts it
+    // once its window is up, so the scan never competes with the first paint.
+    void start_later(const std::string& path);
+    // Starts the noted scan, if any; does nothing otherwise.
+    void launch();
+    bool started() const { return result_.valid() || pending_; }
     // Waits for the scan if it still runs (it takes a fraction of the splash even for a
     // history of a million games), then fills the session's known players, their list order
     // and its memory of the history. Does nothing when no scan was started.
@@ -58,13 +63,16 @@ public:
 
 private:
     std::future<Result> result_;
+    std::string pending_path_;
+    bool pending_ = false;
 };
 
 // Steps 3 to 10 of the load, after the window has its picture and size: the resolution
 // question for a screen `screen_width_twips` wide, the content file (into `tables`, which
 // must live for the run), the session's start values, the score history file and the known
 // players. `center` is called at the design's step. The known players are collected by
-// `scan`, started here and finished by the caller before the sign-in opens.
+// `scan`, noted here (start_later), started by the caller when it likes and finished by the
+// caller before the sign-in opens.
 // A history the game cannot use (not creatable, not a file, unreadable, UTF-16, read-only)
 // is reported once in a box and the start goes on: the player can still play, and every
 // later save says again why it failed.

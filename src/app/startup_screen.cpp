@@ -107,6 +107,10 @@ StartupScreen::StartupScreen(Context& ctx, ContentTables& tables)
 }
 
 void StartupScreen::tick() {
+    // The history is scanned from the splash's first tick on, a tenth of a second after the
+    // window is up: the scan never competes with the window's first paint, and it is done long
+    // before the splash ends (hand_over waits for it if a key comes first).
+    history_scan_.launch();
     const bool done = timeline_.tick();
     render();
     if (done) hand_over();

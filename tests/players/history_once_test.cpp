@@ -112,5 +112,23 @@ TEST_F(HistoryOnceTest, StartUpLeavesItsScanInTheSession) {
     EXPECT_EQ(session.history->last_level_and_subject("zed"), std::pair(4, 1));
 }
 
+// The startup screen notes the scan when it loads and starts it once its window is up; a
+// sign-in asked for before that starts it and waits. Either way it reads the file as it is
+// then, not as it was when noted.
+TEST_F(HistoryOnceTest, ANotedScanReadsTheFileWhenItStarts) {
+    write_file("\"zed\",\"04-12-2000\",4,1,50\r\n");
+    for (const bool launched_first : {true, false}) {
+        SCOPED_TRACE(launched_first ? "launched, then finished" : "finished at once");
+        HistoryScanJob scan;
+        scan.start_later(path_);
+        EXPECT_TRUE(scan.started());
+        write_file("\"zed\",\"04-12-2000\",4,1,50\r\n\"Amy\",\"04-12-2000\",2,0,60\r\n");
+        if (launched_first) scan.launch();
+        scan.finish(session);
+        EXPECT_EQ(session.known_players, (std::vector<std::string>{"zed", "Amy"}));
+        write_file("\"zed\",\"04-12-2000\",4,1,50\r\n");
+    }
+}
+
 }  // namespace
 }  // namespace gm
