@@ -19,6 +19,7 @@
 #include <random>
 #include <string>
 
+#include "after_paint.h"
 #include "content/content_file.h"
 #include "core/context.h"
 #include "core/cues.h"
@@ -33,28 +34,7 @@
 #include "ui/font_warmup.h"
 #include "ui/qt_services.h"
 
-namespace {
-
-class AfterPaint final : public QObject {
-public:
-    AfterPaint(std::function<bool(QObject*)> wanted, std::function<void()> then)
-        : wanted_(std::move(wanted)), then_(std::move(then)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() && then_ &&
-            wanted_(watched)) {
-            QTimer::singleShot(0, qApp, std::move(then_));
-            then_ = nullptr;
-        }
-        return false;
-    }
-
-private:
-    std::function<bool(QObject*)> wanted_;
-    std::function<void()> then_;
-};
-
-}  // namespace
+using bench::AfterPaint;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
