@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -62,7 +63,15 @@ QPixmap PixmapCache::get(const QString& path, qreal device_pixel_ratio) {
     if (device_pixel_ratio > 1.0) {
         const QString sharp = double_size_path(path);
         const FileStamp own = stamp_of(path), copy = stamp_of(sharp);
-        if (own.exists && copy.exists && copy.time >= own.time && is_double_of(sharp, path)) {
+        // A copy made with its picture may be written a moment before it (one generator run,
+        // or two at once in a parallel build); one older by more than a minute was left behind
+        // when the picture was replaced, and would show the old picture.
+        constexpr std::int64_t kSameMaking =
+            std::chrono::duration_cast<std::filesystem::file_time_type::duration>(
+                std::chrono::minutes(1))
+                .count();
+        if (own.exists && copy.exists && copy.time + kSameMaking >= own.time &&
+            is_double_of(sharp, path)) {
             QPixmap pm = load(sharp, 2.0);
             if (!pm.isNull()) return pm;
         }
