@@ -77,20 +77,19 @@ void HistoryMemory::catch_up() {
         records_.reserve(room);
         record_players_.reserve(room);
     }
-    history_scan::Fields f;
-    auto on_line = [&](std::string_view line) {
-        if (history_scan::parse_fields(line, f)) take(f.name, f.level, f.subject, f.score);
+    auto on_record = [this](const history_scan::Fields& f) {
+        take(f.name, f.level, f.subject, f.score);
     };
     history_scan::Status status;
     if (layer_.pread) {
-        status = history_scan::read_lines(fd, read_to_, layer_.pread, on_line);
+        status = history_scan::read_records(fd, read_to_, layer_.pread, on_record);
     } else {
-        status = history_scan::read_lines(
+        status = history_scan::read_records(
             fd, read_to_,
             [](int d, void* data, std::size_t size, off_t offset) {
                 return ::pread(d, data, size, offset);
             },
-            on_line);
+            on_record);
     }
     if (status != history_scan::Status::ok) {
         forget();

@@ -65,8 +65,8 @@ int split_fields(std::string_view line, std::string_view* fields, int max_fields
     return count;
 }
 
-// The 16-bit number at p, up to `stop` or the end: an optional minus and one to five digits.
-// False for anything else, which the general parse then judges.
+// The 16-bit number at p: an optional minus and one to five digits, followed by `stop`, or
+// by anything when `stop` is NUL. False for anything else, which the general parse judges.
 [[gnu::always_inline]] inline bool plain_int16(const char*& p, const char* end, char stop,
                                                int& out) {
     bool negative = false;
@@ -78,67 +78,91 @@ int split_fields(std::string_view line, std::string_view* fields, int max_fields
     int value = 0;
     while (p < end && *p >= '0' && *p <= '9' && p - first < 5) value = value * 10 + (*p++ - '0');
     if (p == first) return false;
-    if (stop != '\0' ? (p == end || *p != stop) : p != end) return false;
+    // The score is the last field: what follows it is judged by the caller.
+    if (stop != '\0' && (p == end || *p != stop)) return false;
     if (negative) value = -value;
     if (value < -32768 || value > 32767) return false;
     out = value;
     return true;
 }
 
-// The line exactly as the writer writes it: "name","date",level,subject,score. True only when
-// the line has that shape, and then the fields are those the general parse would give.
-bool parse_written_shape(std::string_view line, Fields& out) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    if (p == end || *p != '"') return false;
+// True when [a, b) holds no CR or LF.
+bool no_line_end(const char* a, const char* b) {
+    const auto n = static_cast<std::size_t>(b - a);
+    return !std::memchr(a, '\r', n) && !std::memchr(a, '\n', n);
+}
+
+// A record as the writer writes it, "name","date",level,subject,score, starting at p and read
+// no further than end: the fields, and the byte after the score's last digit; null when the
+// bytes are not that shape or a CR or LF comes before the score. Whatever follows the score
+// is the caller's to judge.
+const char* written_fields(const char* p, const char* const end, Fields& out) {
+    if (p == end || *p != '"') return nullptr;
     const char* name_end = nullptr;
 #if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
     // A name of up to fifteen bytes ends within one load of sixteen.
-    int name_quotes = 0;
+    int name_stops = 0;
     if (end - p > 16) {
-        name_quotes = _mm_movemask_epi8(_mm_cmpeq_epi8(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), _mm_set1_epi8('"')));
-        if (name_quotes != 0) name_end = p + 1 + __builtin_ctz(static_cast<unsigned>(name_quotes));
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+        const int quotes = _mm_movemask_epi8(_mm_cmpeq_epi8(block, quote));
+        const int line_ends =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+        name_stops = quotes | line_ends;
+        if (name_stops != 0) {
+            const int first = __builtin_ctz(static_cast<unsigned>(name_stops));
+            if (((quotes >> first) & 1) == 0) return nullptr;
+            name_end = p + 1 + first;
+        }
     }
-    if (name_quotes == 0)
+    if (name_stops == 0)
 #endif
+    {
         name_end = static_cast<const char*>(
             std::memchr(p + 1, '"', static_cast<std::size_t>(end - p - 1)));
-    if (!name_end || end - name_end < 3 || name_end[1] != ',' || name_end[2] != '"') return false;
+        if (name_end && !no_line_end(p + 1, name_end)) return nullptr;
+    }
+    if (!name_end || end - name_end < 3 || name_end[1] != ',' || name_end[2] != '"') return nullptr;
     const char* date = name_end + 3;
     // The writer's dates are ten characters long; any other is looked for.
     const char* date_end = nullptr;
 #if defined(__SSE2__)
     if (end - date >= 16) {
-        const int quotes = _mm_movemask_epi8(_mm_cmpeq_epi8(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(date)), _mm_set1_epi8('"')));
-        if ((quotes & 0x7FF) == 0x400) date_end = date + 10;
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(date));
+        const int quotes = _mm_movemask_epi8(_mm_cmpeq_epi8(block, quote));
+        const int line_ends =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+        if ((quotes & 0x7FF) == 0x400 && (line_ends & 0x3FF) == 0) date_end = date + 10;
     }
-    if (!date_end && end - date > 10 && date[10] == '"') {
-#else
-    if (end - date > 10 && date[10] == '"') {
 #endif
-        date_end = date + 10;
-        for (int i = 0; i < 10; ++i)
-            if (date[i] == '"') date_end = nullptr;
-    }
-    if (!date_end)
+    if (!date_end) {
         date_end =
             static_cast<const char*>(std::memchr(date, '"', static_cast<std::size_t>(end - date)));
-    if (!date_end || end - date_end < 2 || date_end[1] != ',') return false;
+        if (date_end && !no_line_end(date, date_end)) return nullptr;
+    }
+    if (!date_end || end - date_end < 2 || date_end[1] != ',') return nullptr;
     const char* q = date_end + 2;
     int level = 0, subject = 0, score = 0;
-    if (!plain_int16(q, end, ',', level)) return false;
+    if (!plain_int16(q, end, ',', level)) return nullptr;
     ++q;
-    if (!plain_int16(q, end, ',', subject)) return false;
+    if (!plain_int16(q, end, ',', subject)) return nullptr;
     ++q;
-    if (!plain_int16(q, end, '\0', score)) return false;
+    if (!plain_int16(q, end, '\0', score)) return nullptr;
     out.name = std::string_view(p + 1, static_cast<std::size_t>(name_end - p - 1));
     out.date = std::string_view(date, static_cast<std::size_t>(date_end - date));
     out.level = level;
     out.subject = subject;
     out.score = score;
-    return true;
+    return q;
+}
+
+// The line exactly as the writer writes it. True only when the line has that shape, and then
+// the fields are those the general parse would give.
+bool parse_written_shape(std::string_view line, Fields& out) {
+    const char* const end = line.data() + line.size();
+    return written_fields(line.data(), end, out) == end;
 }
 
 }  // namespace
@@ -159,6 +183,13 @@ bool parse_fields(std::string_view line, Fields& out) {
     out.subject = subject;
     out.score = score;
     return true;
+}
+
+const char* parse_written_line(const char* p, const char* end, Fields& out) {
+    const char* const q = written_fields(p, end, out);
+    if (!q || q == end || (*q != '\r' && *q != '\n')) return nullptr;
+    if (static_cast<std::size_t>(q - p) > kHistoryMaxLineBytes) return nullptr;
+    return q;
 }
 
 bool looks_like_utf16(std::string_view head) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "players/history.h"
@@ -38,6 +39,12 @@ struct Fields {
 
 // Parses one line (without its line end) by the readers' rules; false for a damaged line.
 bool parse_fields(std::string_view line, Fields& out);
+
+// The quick road for a line exactly as the writer writes it, starting at p, with its line end
+// before `end`: fills `out` as parse_fields would and returns the CR or LF that ends the line.
+// Null for any other line (damaged, hand-written, longer than a record, or not ended before
+// `end`), which is then found and parsed the general way.
+const char* parse_written_line(const char* p, const char* end, Fields& out);
 
 // Where a reading stopped: the offset of the first byte not yet taken as part of a whole
 // line, whether the last line taken ended with CR (an LF right after it belongs to it), and
@@ -141,13 +148,10 @@ inline const char* find_line_end(const char* p, const char* end) {
 #endif
 }
 
-// Reads `fd` from `pos` to its end and calls on_line(std::string_view) for every whole line
-// of at most kHistoryMaxLineBytes bytes, without its line end; LF, CR LF and a lone CR end a
-// line; a UTF-8 byte-order mark at offset 0 is skipped. A last line without its line end is
-// left unread: `pos` then points at its start, so a later call reads it once it is whole.
-// `pread` is called as ::pread. A read error ends the reading where it stands.
-template <typename Pread, typename OnLine>
-Status read_lines(int fd, Position& pos, Pread&& pread, OnLine&& on_line) {
+// The reading behind read_lines and read_records. quick_line(p, end) may take the line at p
+// itself: it returns the line's CR or LF, before end, or null to leave the line to on_line.
+template <typename Pread, typename QuickLine, typename OnLine>
+Status read_blocks(int fd, Position& pos, Pread&& pread, QuickLine&& quick_line, OnLine&& on_line) {
     const Buffer buffer;
     char* const buf = buffer.data();
     std::size_t kept = 0;        // bytes of an unfinished line moved to the front of the buffer
@@ -175,12 +179,15 @@ Status read_lines(int fd, Position& pos, Pread&& pread, OnLine&& on_line) {
                     continue;
                 }
             }
-            const char* const eol = find_line_end(p, end);
-            if (eol == end) break;  // the line goes on past what was read
-            const auto length = static_cast<std::size_t>(eol - p);
-            if (!pos.in_overlong && length <= kHistoryMaxLineBytes)
-                on_line(std::string_view(p, length));
-            pos.in_overlong = false;
+            const char* eol = pos.in_overlong ? nullptr : quick_line(p, end);
+            if (!eol) {
+                eol = find_line_end(p, end);
+                if (eol == end) break;  // the line goes on past what was read
+                const auto length = static_cast<std::size_t>(eol - p);
+                if (!pos.in_overlong && length <= kHistoryMaxLineBytes)
+                    on_line(std::string_view(p, length));
+                pos.in_overlong = false;
+            }
             if (*eol == '\r') {
                 if (eol + 1 < end && eol[1] == '\n') {
                     p = eol + 2;
@@ -204,6 +211,36 @@ Status read_lines(int fd, Position& pos, Pread&& pread, OnLine&& on_line) {
         pos.offset = file_at - static_cast<off_t>(kept);
     }
     return Status::ok;
+}
+
+// Reads `fd` from `pos` to its end and calls on_line(std::string_view) for every whole line
+// of at most kHistoryMaxLineBytes bytes, without its line end; LF, CR LF and a lone CR end a
+// line; a UTF-8 byte-order mark at offset 0 is skipped. A last line without its line end is
+// left unread: `pos` then points at its start, so a later call reads it once it is whole.
+// `pread` is called as ::pread. A read error ends the reading where it stands.
+template <typename Pread, typename OnLine>
+Status read_lines(int fd, Position& pos, Pread&& pread, OnLine&& on_line) {
+    return read_blocks(
+        fd, pos, std::forward<Pread>(pread), [](const char*, const char*) { return nullptr; },
+        std::forward<OnLine>(on_line));
+}
+
+// Reads as read_lines does and calls on_record(const Fields&) for every line that parses as a
+// record, in file order; the fields' views last until on_record returns. Lines as the writer
+// writes them are found and parsed in one pass.
+template <typename Pread, typename OnRecord>
+Status read_records(int fd, Position& pos, Pread&& pread, OnRecord&& on_record) {
+    Fields f;
+    return read_blocks(
+        fd, pos, std::forward<Pread>(pread),
+        [&](const char* p, const char* end) {
+            const char* const eol = parse_written_line(p, end, f);
+            if (eol) on_record(std::as_const(f));
+            return eol;
+        },
+        [&](std::string_view line) {
+            if (parse_fields(line, f)) on_record(std::as_const(f));
+        });
 }
 
 }  // namespace gm::history_scan

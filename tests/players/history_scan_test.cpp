@@ -101,7 +101,12 @@ public:
     explicit Lines(unsigned seed) : gen_(seed) {}
 
     std::string line() {
-        static const char* const names[] = {"Ann", "ann", "Bo Lee", "Cy, Jr.", " Dee ", ""};
+        // Line ends inside a name or a date cut the line there, whatever the quotes say.
+        static const char* const names[] = {"Ann",     "ann",   "Bo Lee",
+                                            "Cy, Jr.", " Dee ", "",
+                                            "Ev\nFay", "Gus\r", "Alexandra Montgomery-Smith"};
+        static const char* const dates[] = {"04-12-2000",   "04-12-2000",  "4-12-2000",
+                                            "04-1\n2-2000", "04-12\r2000", "04-12-20000"};
         static const char* const numbers[] = {"1",     "-1", "7",   "0", "3", "32767", "-32768",
                                               "32768", "+2", " 4 ", "x", "",  "007",   "-"};
         static const char* const ends[] = {"\r\n", "\r\n", "\r\n", "\n", "\r", "\n\r"};
@@ -129,7 +134,7 @@ public:
                 l = "\"" + pick(names) + "\",\"1-1-1\"\",2,3,4";
                 break;
             default:
-                l = "\"" + pick(names) + "\",\"04-12-2000\"," + pick(numbers) + "," +
+                l = "\"" + pick(names) + "\",\"" + pick(dates) + "\"," + pick(numbers) + "," +
                     pick(numbers) + "," + pick(numbers);
         }
         return l + pick(ends);
