@@ -429,10 +429,4 @@ std::vector<int> scores_at(const std::string& path, const std::string& name, int
     return scores;
 }
 
-bool playable_level_and_subject(int level, int subject) {
-    // Only a level and subject the game can open: a record that names anything else (written
-    // by hand or damaged) would leave the player with no screen to go to.
-    return (level == -1 || (level >= 1 && level <= 7)) && subject >= 0 && subject <= 3;
-}
-
 }  // namespace gm

@@ -130,8 +130,11 @@ std::vector<std::string> collect_known_players(const std::string& path);
 std::optional<std::pair<int, int>> find_last_level_and_subject(const std::string& path,
                                                                const std::string& name);
 
-// True for a level (-1 or 1..7) and subject (0..3) the game can open.
-bool playable_level_and_subject(int level, int subject);
+// True for a level (-1 or 1..7) and subject (0..3) the game can open: a record that names
+// anything else (written by hand or damaged) would leave the player with no screen to go to.
+inline bool playable_level_and_subject(int level, int subject) {
+    return (level == -1 || (level >= 1 && level <= 7)) && subject >= 0 && subject <= 3;
+}
 
 // Scores of every record of `name` at `level` and `subject`, in file order.
 std::vector<int> scores_at(const std::string& path, const std::string& name, int level,

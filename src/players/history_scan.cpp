@@ -303,7 +303,8 @@ std::uint32_t NameTable::find(std::string_view name) const {
 }
 
 std::uint32_t NameTable::find_or_add(std::string_view name) {
-    if (slots_.size() < 2 * (names_.size() + 1)) [[unlikely]]
+    // A quarter full at most: a lookup nearly always ends at its first slot.
+    if (slots_.size() < 4 * (names_.size() + 1)) [[unlikely]]
         grow();
     const Key key = key_of(name);
     const std::uint32_t hash = hash_of(key, name);

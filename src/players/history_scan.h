@@ -95,7 +95,7 @@ private:
     void grow();
 
     std::vector<std::string> names_;
-    std::vector<Slot> slots_;  // empty, or a power of two at least twice names_.size()
+    std::vector<Slot> slots_;  // empty, or a power of two at least four times names_.size()
 };
 
 // True when the first bytes of a file look like UTF-16 text.
