@@ -26,22 +26,34 @@ PACKAGES = cmake make g++ pkg-config \
            zlib1g-dev desktop-file-utils appstream lintian dpkg-dev file \
            clang libclang-rt-14-dev
 
-# Where `make install` puts the game; `make install PREFIX=~/.local` for one user.
-PREFIX ?= /usr/local
+# What `make bench` adds: an X server, so that start-up and the summary are timed on a real
+# display, as a player sees them.
+BENCH_PACKAGES = xvfb
 
-.PHONY: all deps configure build run test bench install package fuzz clean
-
-all: build
-
-deps:
+# Installs those of the packages given that are missing.
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi; \
 	  $$SUDO apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y --no-install-recommends $$missing </dev/null; \
 	fi
+endef
+
+# Where `make install` puts the game; `make install PREFIX=~/.local` for one user.
+PREFIX ?= /usr/local
+
+.PHONY: all deps bench-deps configure build run test bench install package fuzz clean
+
+all: build
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+bench-deps:
+	$(call install_missing,$(BENCH_PACKAGES))
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DGAVELMOOR_SANITIZE=$(SANITIZE) $(LAUNCHER)
@@ -55,7 +67,7 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: build bench-deps
 	cd $(BUILD)/run && for b in ../bench/gavelmoor-bench-*; do [ -x "$$b" ] && "$$b"; done; true
 
 install: build
