@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <random>
 #include <string>
@@ -50,7 +49,8 @@ int main(int argc, char** argv) {
     gm::QtDialogs dialogs;
     gm::QtScheduler scheduler;
     gm::DeferredSound sound(
-        gm::sound_module_loader(data_dir, data_dir), [] { QApplication::beep(); }, std::cerr);
+        gm::sound_module_loader(data_dir, data_dir), [] { QApplication::beep(); },
+        [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     gm::Session session;
     gm::ScreenFlow flow(scheduler);
     gm::Context ctx{session, flow, clock, random, sound, dialogs, scheduler};

@@ -1,7 +1,7 @@
 #include "app/app_main.h"
 
 #include <QApplication>
-#include <iostream>
+#include <cstdio>
 
 #include "app/desktop_start.h"
 #include "app/first_paint.h"
@@ -58,7 +58,8 @@ int run_gavelmoor(int argc, char** argv) {
         sound_module_loader(data_dir, (QCoreApplication::applicationDirPath() + "/" +
                                        GAVELMOOR_MODULE_DIR_FROM_PROGRAM)
                                           .toStdString()),
-        [] { QApplication::beep(); }, std::cerr);
+        [] { QApplication::beep(); },
+        [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     Session session;
     ProgramState state;
     ScreenFlow flow(scheduler);

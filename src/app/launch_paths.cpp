@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "core/file_text.h"
 
 namespace gm {
 
@@ -138,14 +138,11 @@ ConfigValues parse_config_text(std::string_view text) {
 ConfigValues read_config_file(const std::string& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
     // A configuration file is a few lines; a huge file is not one, and is not read whole.
-    constexpr std::streamsize kMaxConfigBytes = 64 * 1024;
-    std::string text(static_cast<std::size_t>(kMaxConfigBytes), '\0');
-    in.read(text.data(), kMaxConfigBytes);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return parse_config_text(text);
+    constexpr std::size_t kMaxConfigBytes = 64 * 1024;
+    const std::optional<std::string> text = read_file_text(path, kMaxConfigBytes);
+    if (!text) return {};
+    return parse_config_text(*text);
 }
 
 LaunchPaths resolve_launch_paths(const LaunchRequest& r, const EnvLookup& env) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "core/file_text.h"
 
 namespace gm {
 
@@ -53,10 +53,9 @@ int digit(const std::string& s, std::size_t i) {
 }
 
 std::string describe(int number, const std::string& name) {
-    std::ostringstream o;
-    o << "record " << number;
-    if (!name.empty()) o << " (" << name << ")";
-    return o.str();
+    std::string d = "record " + std::to_string(number);
+    if (!name.empty()) d += " (" + name + ")";
+    return d;
 }
 
 }  // namespace
@@ -117,27 +116,28 @@ ContentLoad parse_content(std::string_view text) {
 
     // Checks the game relies on, reported with the record that breaks them.
     const int read = static_cast<int>(records.size()) - 1;
-    std::ostringstream problems;
+    using std::to_string;
+    std::string problems;
     if (cut_inside)
-        problems << "The file holds more than " << kMaxClueLines << " clue lines; "
-                 << describe(read, records.back().name) << " and the records after it are cut off.";
+        problems = "The file holds more than " + to_string(kMaxClueLines) + " clue lines; " +
+                   describe(read, records.back().name) + " and the records after it are cut off.";
     else if (read < ContentTables::kPresidentCount)
-        problems << "The file holds " << read << " president records; the game needs "
-                 << ContentTables::kPresidentCount << ".";
-    for (int p = 1; p <= std::min(read, ContentTables::kPresidentCount) && problems.tellp() == 0;
-         ++p) {
+        problems = "The file holds " + to_string(read) + " president records; the game needs " +
+                   to_string(ContentTables::kPresidentCount) + ".";
+    for (int p = 1; p <= std::min(read, ContentTables::kPresidentCount) && problems.empty(); ++p) {
         const PresidentRecord& r = records[static_cast<std::size_t>(p)];
         const int n = static_cast<int>(r.lines.size());
         if (n < 4)
-            problems << describe(p, r.name) << " has " << n
-                     << " lines; every record needs its two bonus questions with their answers.";
+            problems = describe(p, r.name) + " has " + to_string(n) +
+                       " lines; every record needs its two bonus questions with their answers.";
         else if (n > 40)
-            problems << describe(p, r.name) << " has " << n << " lines; a record holds at most 40.";
+            problems =
+                describe(p, r.name) + " has " + to_string(n) + " lines; a record holds at most 40.";
     }
-    if (problems.tellp() == 0 && short_record >= 1 &&
-        short_record <= ContentTables::kPresidentCount) {
-        problems << describe(short_record, records[static_cast<std::size_t>(short_record)].name)
-                 << ", line " << short_line << ", is shorter than its four code characters.";
+    if (problems.empty() && short_record >= 1 && short_record <= ContentTables::kPresidentCount) {
+        problems = describe(short_record, records[static_cast<std::size_t>(short_record)].name) +
+                   ", line " + to_string(short_line) +
+                   ", is shorter than its four code characters.";
     }
 
     // The zany step: the last four lines of every record are its two bonus questions.
@@ -157,9 +157,9 @@ ContentLoad parse_content(std::string_view text) {
         r.clue_count = n - 4;
     }
 
-    if (problems.tellp() != 0) {
+    if (!problems.empty()) {
         result.error =
-            "The content file " + std::string(kContentFileName) + " is damaged: " + problems.str();
+            "The content file " + std::string(kContentFileName) + " is damaged: " + problems;
         return result;
     }
     result.ok = true;
@@ -178,23 +178,14 @@ ContentLoad load_content_file(const std::string& folder) {
         return result;
     }
     // Read straight into one string of the file's size: no growing buffer and no copy.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string text;
-    if (in) {
-        const std::streamoff size = in.tellg();
-        if (size > 0) {
-            text.resize(static_cast<std::size_t>(size));
-            in.seekg(0);
-            in.read(text.data(), size);
-        }
-    }
-    if (!in) {
+    const std::optional<std::string> text = read_file_text(path);
+    if (!text) {
         ContentLoad result;
         result.error = "Gavelmoor cannot read its content file " + std::string(kContentFileName) +
                        " in the folder " + where + ". Please reinstall the game.";
         return result;
     }
-    return parse_content(text);
+    return parse_content(*text);
 }
 
 }  // namespace gm

@@ -1,8 +1,8 @@
 #include "content/essays.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "core/file_text.h"
 
 namespace gm {
 
@@ -28,14 +28,12 @@ EssayText read_essay_text(const std::string& folder, int president) {
         e.error = "The essay file " + name + " is missing.";
         return e;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buf;
-    if (in) buf << in.rdbuf();
-    if (!in) {
+    std::optional<std::string> text = read_file_text(path);
+    if (!text) {
         e.error = "The essay file " + name + " cannot be read.";
         return e;
     }
-    e.text = buf.str();
+    e.text = std::move(*text);
     e.ok = true;
     return e;
 }

@@ -9,8 +9,8 @@
 
 namespace gm {
 
-DeferredSound::DeferredSound(Loader loader, std::function<void()> beep, std::ostream& log)
-    : loader_(std::move(loader)), beep_(std::move(beep)), log_(log) {}
+DeferredSound::DeferredSound(Loader loader, std::function<void()> beep, Note note)
+    : loader_(std::move(loader)), beep_(std::move(beep)), note_(std::move(note)) {}
 
 DeferredSound::~DeferredSound() = default;
 
@@ -33,8 +33,9 @@ void DeferredSound::load() {
     sound_ = loader_ ? loader_(why) : nullptr;
     if (!sound_) {
         waiting_.reset();
-        log_ << "gavelmoor: no sound: " << (why.empty() ? "the sound module is missing" : why)
-             << "; the game plays silently." << std::endl;
+        if (note_)
+            note_("gavelmoor: no sound: " + (why.empty() ? "the sound module is missing" : why) +
+                  "; the game plays silently.");
         return;
     }
     if (waiting_) {

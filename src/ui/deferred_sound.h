@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "core/services.h"
@@ -23,8 +22,11 @@ public:
     // Gives the loaded sound, or null with `why` set to a sentence on what failed.
     using Loader = std::function<std::unique_ptr<Sound>(std::string& why)>;
 
-    // `beep` sounds the system's bell, which needs no module. Messages go to `log`.
-    DeferredSound(Loader loader, std::function<void()> beep, std::ostream& log);
+    // Where a message for the person running the game goes: one line, without its end.
+    using Note = std::function<void(const std::string& line)>;
+
+    // `beep` sounds the system's bell, which needs no module. Messages go to `note`.
+    DeferredSound(Loader loader, std::function<void()> beep, Note note);
     ~DeferredSound() override;
 
     void play(const std::string& file_name) override;
@@ -39,7 +41,7 @@ public:
 private:
     Loader loader_;
     std::function<void()> beep_;
-    std::ostream& log_;
+    Note note_;
     bool tried_ = false;
     std::unique_ptr<Sound> sound_;
     std::optional<std::string> waiting_;

@@ -40,10 +40,11 @@ struct FakeModule {
 
 TEST(DeferredSound, TheMostRecentEarlyCuePlaysOnceTheModuleLoads) {
     FakeModule module;
-    std::ostringstream log;
+    std::string log;
+    auto note = [&log](const std::string& line) { log += line + "\n"; };
     int beeps = 0;
     DeferredSound sound(
-        module.loader(), [&] { ++beeps; }, log);
+        module.loader(), [&] { ++beeps; }, note);
     sound.play("DRUMROLL.wav");
     sound.play("Musica.wav");
     sound.beep();  // the bell needs no module
@@ -57,13 +58,14 @@ TEST(DeferredSound, TheMostRecentEarlyCuePlaysOnceTheModuleLoads) {
     sound.load();  // loads once
     EXPECT_EQ(module.loads, 1);
     EXPECT_EQ(module.sound->played, (std::vector<std::string>{"Musica.wav", "APPLAUSE.wav"}));
-    EXPECT_EQ(log.str(), "");
+    EXPECT_EQ(log, "");
 }
 
 TEST(DeferredSound, EveryCueIsPreparedOnceAfterTheModuleLoadsAndTheKeptCuePlays) {
     FakeModule module;
-    std::ostringstream log;
-    DeferredSound sound(module.loader(), {}, log);
+    std::string log;
+    auto note = [&log](const std::string& line) { log += line + "\n"; };
+    DeferredSound sound(module.loader(), {}, note);
     sound.play("DRUMROLL.wav");
     sound.load();
     ASSERT_TRUE(sound.loaded());
@@ -85,8 +87,9 @@ TEST(DeferredSound, EveryCueIsPreparedOnceAfterTheModuleLoadsAndTheKeptCuePlays)
 TEST(DeferredSound, AMissingModuleIsSilenceToldOnce) {
     FakeModule module;
     module.present = false;
-    std::ostringstream log;
-    DeferredSound sound(module.loader(), {}, log);
+    std::string log;
+    auto note = [&log](const std::string& line) { log += line + "\n"; };
+    DeferredSound sound(module.loader(), {}, note);
     sound.play("DRUMROLL.wav");
     sound.load();
     sound.play("Musica.wav");
@@ -94,7 +97,7 @@ TEST(DeferredSound, AMissingModuleIsSilenceToldOnce) {
     sound.beep();  // no bell given: nothing, and no crash
     EXPECT_FALSE(sound.loaded());
     EXPECT_EQ(module.loads, 1);
-    EXPECT_EQ(log.str(),
+    EXPECT_EQ(log,
               "gavelmoor: no sound: libgavelmoor-sound.so was not found; the game plays "
               "silently.\n");
 }
