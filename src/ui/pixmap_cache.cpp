@@ -34,6 +34,31 @@ FileStamp stamp_of(const QString& path) {
     return s;
 }
 
+// The game's pictures are BMP files, which Qt reads itself. Named as such, a reader goes
+// straight to that reader: left to guess, it first loads every image plugin the machine has
+// (JPEG, GIF, icons...) to ask each whether it knows the file, which costs the start time and
+// memory for nothing. A file that is not what its name says is still read by guessing.
+void name_the_format(QImageReader& reader, const QString& path) {
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+        reader.setFormat("bmp");
+        reader.setAutoDetectImageFormat(false);
+    }
+}
+
+QSize picture_size(const QString& path) {
+    QImageReader reader(path);
+    name_the_format(reader, path);
+    const QSize size = reader.size();
+    return size.isValid() ? size : QImageReader(path).size();
+}
+
+QImage read_picture(const QString& path) {
+    QImageReader reader(path);
+    name_the_format(reader, path);
+    QImage image = reader.read();
+    return image.isNull() ? QImageReader(path).read() : image;
+}
+
 std::int64_t bytes_of(const QPixmap& pm) {
     return static_cast<std::int64_t>(pm.width()) * pm.height() * std::max(1, pm.depth()) / 8;
 }
@@ -60,6 +85,28 @@ QPixmap PixmapCache::get(const QString& path) {
 }
 
 QPixmap PixmapCache::get(const QString& path, qreal device_pixel_ratio) {
+    const auto [file, ratio] = choose(path, device_pixel_ratio);
+    if (ratio > 1.0) {
+        QPixmap pm = load(file, ratio);
+        if (!pm.isNull()) return pm;
+    }
+    return load(path, 1.0);
+}
+
+std::shared_ptr<const PictureFile> PixmapCache::backdrop(const QString& path) {
+    const auto [file, ratio] = choose(path, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    const FileStamp stamp = stamp_of(file);
+    if (!stamp.exists) return nullptr;
+    Backdrop& kept = backdrops_[file];
+    if (!kept.picture || kept.file_size != stamp.size || kept.file_time != stamp.time) {
+        kept.picture = PictureFile::open(file, ratio);
+        kept.file_size = stamp.size;
+        kept.file_time = stamp.time;
+    }
+    return kept.picture;
+}
+
+std::pair<QString, qreal> PixmapCache::choose(const QString& path, qreal device_pixel_ratio) const {
     if (device_pixel_ratio > 1.0) {
         const QString sharp = double_size_path(path);
         const FileStamp own = stamp_of(path), copy = stamp_of(sharp);
@@ -71,17 +118,15 @@ QPixmap PixmapCache::get(const QString& path, qreal device_pixel_ratio) {
                 std::chrono::minutes(1))
                 .count();
         if (own.exists && copy.exists && copy.time + kSameMaking >= own.time &&
-            is_double_of(sharp, path)) {
-            QPixmap pm = load(sharp, 2.0);
-            if (!pm.isNull()) return pm;
-        }
+            is_double_of(sharp, path))
+            return {sharp, 2.0};
     }
-    return load(path, 1.0);
+    return {path, 1.0};
 }
 
 bool PixmapCache::is_double_of(const QString& sharp, const QString& path) {
     // Only the headers are read here, so a copy that is no pair costs no decoding.
-    const QSize own = QImageReader(path).size(), copy = QImageReader(sharp).size();
+    const QSize own = picture_size(path), copy = picture_size(sharp);
     return own.isValid() && copy == own * 2;
 }
 
@@ -99,7 +144,7 @@ QPixmap PixmapCache::load(const QString& path, qreal ratio) {
     if (!stamp.exists) return QPixmap();
 
     ++decodes_;
-    QPixmap pm(path);
+    QPixmap pm = QPixmap::fromImage(read_picture(path));
     if (pm.isNull()) return pm;
     // Set before the picture is shared: setting it later would copy the pixels.
     pm.setDevicePixelRatio(ratio);
@@ -121,6 +166,7 @@ void PixmapCache::drop(Entries::iterator it) {
 void PixmapCache::clear() {
     entries_.clear();
     index_.clear();
+    backdrops_.clear();
     bytes_ = 0;
 }
 

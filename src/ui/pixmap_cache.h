@@ -26,6 +26,9 @@
 #include <QString>
 #include <cstdint>
 #include <list>
+#include <memory>
+
+#include "ui/picture_file.h"
 
 namespace gm {
 
@@ -46,6 +49,11 @@ public:
     QPixmap get(const QString& path);
     // The same for a screen of the given device pixel ratio.
     QPixmap get(const QString& path, qreal device_pixel_ratio);
+
+    // The picture in file `path` (or its double-size copy, as get() would choose) to be drawn
+    // from its file, for a background that fills a window; null when the file is not one
+    // PictureFile draws, and then get() decodes it. Opened once while the file is unchanged.
+    std::shared_ptr<const PictureFile> backdrop(const QString& path);
 
     // "dir/pres_1.bmp" -> "dir/pres_1@2x.bmp": where a picture's double-size copy lies.
     static QString double_size_path(const QString& path);
@@ -68,6 +76,8 @@ private:
     };
     using Entries = std::list<Entry>;  // most recently used first
 
+    // The file a screen of this ratio is shown, and the ratio it is shown at.
+    std::pair<QString, qreal> choose(const QString& path, qreal device_pixel_ratio) const;
     // The picture in `file` (cached by that name) with the given device pixel ratio.
     QPixmap load(const QString& file, qreal ratio);
     static bool is_double_of(const QString& sharp, const QString& path);
@@ -78,6 +88,12 @@ private:
     int decodes_ = 0;
     Entries entries_;
     QHash<QString, Entries::iterator> index_;
+    struct Backdrop {
+        std::int64_t file_size = 0;
+        std::int64_t file_time = 0;
+        std::shared_ptr<const PictureFile> picture;
+    };
+    QHash<QString, Backdrop> backdrops_;
 };
 
 }  // namespace gm

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -27,7 +28,24 @@ ScreenWindow::ScreenWindow(Context& ctx, std::string name)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     client_ = new QWidget(this);
     client_->setObjectName("client");
+    client_->installEventFilter(this);
     layout->addWidget(client_);
+}
+
+bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The backdrop goes down first; the client's controls paint over it after this.
+    if (watched == client_ && event->type() == QEvent::Paint && backdrop_) {
+        const QRect area = static_cast<QPaintEvent*>(event)->rect();
+        QPainter painter(client_);
+        if (!backdrop_->draw(painter, area))
+            painter.fillRect(area, client_->palette().color(QPalette::Window));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ScreenWindow::shows_background_picture() const {
+    return backdrop_ || (client_->autoFillBackground() &&
+                         !client_->palette().brush(QPalette::Window).texture().isNull());
 }
 
 void ScreenWindow::install_menu_bar(QMenuBar* menu_bar) {
@@ -56,17 +74,38 @@ void ScreenWindow::center_on_screen() {
 }
 
 void ScreenWindow::set_background_color(const QColor& color) {
-    if (client_->autoFillBackground() && client_->palette().color(QPalette::Window) == color &&
+    if (!backdrop_ && client_->autoFillBackground() &&
+        client_->palette().color(QPalette::Window) == color &&
         client_->palette().brush(QPalette::Window).style() == Qt::SolidPattern)
         return;
+    use_backdrop(nullptr);
     QPalette pal = client_->palette();
     pal.setColor(QPalette::Window, color);
     client_->setPalette(pal);
     client_->setAutoFillBackground(true);
 }
 
+void ScreenWindow::use_backdrop(std::shared_ptr<const PictureFile> picture) {
+    backdrop_ = std::move(picture);
+    // Over the backdrop nothing of the window below shows, so Qt need not paint it first.
+    client_->setAttribute(Qt::WA_OpaquePaintEvent, backdrop_ != nullptr);
+    client_->setAutoFillBackground(backdrop_ == nullptr);
+    client_->setProperty("backdrop_ratio", backdrop_ ? QVariant(backdrop_->ratio()) : QVariant());
+    client_->update();
+}
+
 bool ScreenWindow::set_background_picture(const std::string& file_name) {
-    const QPixmap pm = PixmapCache::shared().get(QString::fromStdString(ctx_.path(file_name)));
+    const QString path = QString::fromStdString(ctx_.path(file_name));
+    // A picture that covers the whole client area is drawn from its file (from its top-left
+    // corner, as below).
+    if (auto picture = PixmapCache::shared().backdrop(path);
+        picture && picture->size().width() >= client_->width() &&
+        picture->size().height() >= client_->height()) {
+        use_backdrop(std::move(picture));
+        return true;
+    }
+    use_backdrop(nullptr);
+    const QPixmap pm = PixmapCache::shared().get(path);
     if (pm.isNull()) return false;
     // The picture is drawn at its own size from the top-left corner, as the designs have it.
     // The backdrop takes the picture's pixel density, so a double-size picture stays sharp.

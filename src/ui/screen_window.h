@@ -13,6 +13,7 @@
 
 #include "core/context.h"
 #include "core/screen_flow.h"
+#include "ui/picture_file.h"
 
 namespace gm {
 
@@ -42,9 +43,12 @@ public:
     void center_on_screen();
     void set_background_color(const QColor& color);
     // Loads a picture from the data folder as the background (set the size first); false
-    // when the file is missing or unreadable. The picture comes from the shared picture
+    // when the file is missing or unreadable. A picture that fills the client area is drawn
+    // from its file as a paint needs it (PictureFile); others come from the shared picture
     // cache, so screens with the same background decode it once.
     bool set_background_picture(const std::string& file_name);
+    // True when the background shows a picture rather than a plain colour.
+    bool shows_background_picture() const;
 
     // The hand pointer from the screen's hand picture (a pointing hand when it is missing);
     // the no-drop pointer for what cannot be clicked.
@@ -67,6 +71,7 @@ public:
     void show_keyboard_focus(QWidget* control);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Enter or Return presses the focused button, or else the default button. Screens that
@@ -77,8 +82,11 @@ private:
     Context& ctx_;
     std::string name_;
     QWidget* client_;
+    // The picture drawn behind the client area from its file, when it has one.
+    std::shared_ptr<const PictureFile> backdrop_;
     QMenuBar* menu_bar_ = nullptr;
     bool torn_down_ = false;
+    void use_backdrop(std::shared_ptr<const PictureFile> picture);
     QPointer<QAbstractButton> default_button_;
     bool marks_focus_ = false;
 };

@@ -124,12 +124,14 @@ qreal ratio_of(const QPixmap& pm) {
 std::vector<std::string> coarse_pictures(const QWidget* window) {
     std::vector<std::string> faults;
     const qreal screen_ratio = window->devicePixelRatioF();
-    auto check = [&](const QWidget* w, const char* what, const QPixmap& pm) {
-        const qreal ratio = ratio_of(pm);
+    auto check_ratio = [&](const QWidget* w, const char* what, qreal ratio) {
         if (ratio > 0 && ratio + 0.01 < screen_ratio)
             faults.push_back(describe(w) + ": " + what + " at ratio " +
                              std::to_string(ratio).substr(0, 4) + " on a screen of " +
                              std::to_string(screen_ratio).substr(0, 4));
+    };
+    auto check = [&](const QWidget* w, const char* what, const QPixmap& pm) {
+        check_ratio(w, what, ratio_of(pm));
     };
     QList<const QWidget*> all{window};
     for (const QWidget* w : window->findChildren<QWidget*>()) all.push_back(w);
@@ -138,6 +140,9 @@ std::vector<std::string> coarse_pictures(const QWidget* window) {
         if (auto* l = qobject_cast<const QLabel*>(w)) check(w, "picture", l->pixmap());
         if (w->autoFillBackground())
             check(w, "background", w->palette().brush(w->backgroundRole()).texture());
+        // A background drawn from its file says at which ratio.
+        if (const QVariant backdrop = w->property("backdrop_ratio"); backdrop.isValid())
+            check_ratio(w, "background", backdrop.toReal());
         if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::BitmapCursor)
             check(w, "pointer", w->cursor().pixmap());
     }
