@@ -1,5 +1,6 @@
 // The floor the game's start is measured against: a bare Qt Widgets window with one label,
-// which ends as soon as it has been painted.
+// which prints the moment its first paint is done (the monotonic clock, in nanoseconds, as
+// the game's --exit-at-first-paint does) and ends.
 //
 // With --second-window it is the floor for opening a screen instead: once the first window
 // is painted, it opens a second bare window and prints the milliseconds from that request
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include "after_paint.h"
+#include "bench_launch.h"
 
 using bench::AfterPaint;
 
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     AfterPaint first_painted([](QObject*) { return true; },
                              [&] {
                                  if (!second_window) {
+                                     std::printf("%lld\n", bench::monotonic_ns());
+                                     std::fflush(stdout);
                                      QCoreApplication::exit(0);
                                      return;
                                  }

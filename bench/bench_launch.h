@@ -2,9 +2,11 @@
 // What the launchers of start-up and screen-opening benchmarks share: a median, a score
 // history of random records, and an Xvfb of their own when the machine has one.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,13 @@
 #include <vector>
 
 namespace bench {
+
+// Now on the monotonic clock, in nanoseconds: what the game prints at its first paint.
+inline long long monotonic_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 inline double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -29,6 +38,13 @@ inline void write_history(const std::filesystem::path& path, int records) {
     for (int r = 0; r < records; ++r) {
         out << "\"Player " << gen() % 2000 << "\",\"04-12-2000\"," << levels[gen() % 8] << ','
             << gen() % 4 << ',' << static_cast<int>(gen() % 160) - 10 << "\r\n";
+    }
+    out.close();
+    // On disk before anything is timed: the system writing it back meanwhile would take the
+    // processor from the launches.
+    if (const int fd = ::open(path.c_str(), O_RDONLY); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
 }
 

@@ -1,8 +1,11 @@
 // Start-up against a bare Qt window: launches the game (ended at its first paint) and the bare
 // window of bare_window.cpp, interleaved, 15 rounds, with score histories of 0, 100,000 and
 // 1,000,000 records, and reports the median wall time from launch to the end of the first
-// paint and the peak resident memory of each. Under Xvfb when the machine has it, else on Qt's
-// offscreen platform. Run from the build's run folder, as `make bench` does.
+// paint and the peak resident memory of each. Both programs print the moment their first
+// paint is done on the monotonic clock, so the time is launch to first pixels, without the
+// programs' ends; the memory is each process's peak over its whole run. Under Xvfb when the
+// machine has it, else on Qt's offscreen platform. Run from the build's run folder, as
+// `make bench` does.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,23 +46,37 @@ Launch run(const std::vector<std::string>& argv) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
+    Launch out;
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return out;
+    const long long start = bench::monotonic_ns();
     const pid_t pid = ::fork();
     if (pid == 0) {
         // The platform's notes (no runtime folder, no raise on offscreen) are not results.
         if (!std::freopen("/dev/null", "w", stderr)) ::_exit(126);
+        ::dup2(pipe_fds[1], STDOUT_FILENO);
+        ::close(pipe_fds[0]);
+        ::close(pipe_fds[1]);
         ::execv(args[0], args.data());
         ::_exit(127);
     }
-    Launch out;
+    ::close(pipe_fds[1]);
+    std::string printed;
+    char buf[256];
+    for (ssize_t got; (got = ::read(pipe_fds[0], buf, sizeof buf)) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) break;
+        printed.append(buf, static_cast<std::size_t>(got));
+    }
+    ::close(pipe_fds[0]);
     if (pid < 0) return out;
     int status = 0;
     rusage usage{};
     if (::wait4(pid, &status, 0, &usage) != pid) return out;
-    out.ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const long long painted = std::atoll(printed.c_str());
+    out.ms = static_cast<double>(painted - start) / 1e6;
     out.rss_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    out.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    out.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && painted > start;
     return out;
 }
 
@@ -97,6 +115,11 @@ int main() {
     for (const int records : kSizes) {
         const fs::path history = dir / ("gavelmoor_" + std::to_string(records) + ".txt");
         write_history(history, records);
+        // One launch of each first, untimed: the files they read are then in the system's
+        // cache for every timed round alike.
+        run({bare.string()});
+        run({game.string(), "--data", run_dir.string(), "--history", history.string(),
+             "--exit-at-first-paint"});
         std::vector<double> bare_ms, game_ms, bare_mb, game_mb;
         for (int round = 0; round < kRounds; ++round) {
             const Launch b = run({bare.string()});

@@ -1,6 +1,7 @@
 #include "app/app_main.h"
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 
 #include "app/desktop_start.h"
@@ -73,6 +74,13 @@ int run_gavelmoor(int argc, char** argv) {
     register_all_screens(ctx, state);
     after_first_paint([&sound, exit_now = start.exit_at_first_paint, &data_dir, &ctx] {
         if (exit_now) {
+            // The moment the first pixels are there, for the start-up benchmark: the program's
+            // end comes after it and is no part of the start.
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::printf("%lld\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stdout);
             QCoreApplication::exit(0);
             return;
         }

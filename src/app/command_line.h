@@ -18,8 +18,8 @@ struct CommandLine {
     // A short game played without windows through the normal start-up and recording path,
     // for the package check; not listed by --help.
     bool scripted_game = false;
-    // Ends the program as soon as its first window is painted, for measuring the start; not
-    // listed by --help.
+    // Ends the program as soon as its first window is painted, printing that moment on the
+    // system's monotonic clock in nanoseconds, for measuring the start; not listed by --help.
     bool exit_at_first_paint = false;
     // What to print for help, version or bad usage: the help text, the version line, or the
     // one-line error.
