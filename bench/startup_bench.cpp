@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,30 +112,42 @@ int main() {
     std::printf("%10s %12s %12s %7s %12s %12s %7s\n", "records", "bare ms", "game ms", "ratio",
                 "bare MB", "game MB", "ratio");
 
-    bool all_ok = true;
+    // Every history is written first, and each round launches the pair for every size in
+    // turn, so that whatever the machine does meanwhile falls on every size alike.
+    constexpr std::size_t kSizeCount = std::size(kSizes);
+    std::vector<fs::path> histories;
     for (const int records : kSizes) {
-        const fs::path history = dir / ("gavelmoor_" + std::to_string(records) + ".txt");
-        write_history(history, records);
-        // One launch of each first, untimed: the files they read are then in the system's
-        // cache for every timed round alike.
-        run({bare.string()});
-        run({game.string(), "--data", run_dir.string(), "--history", history.string(),
-             "--exit-at-first-paint"});
-        std::vector<double> bare_ms, game_ms, bare_mb, game_mb;
-        for (int round = 0; round < kRounds; ++round) {
+        histories.push_back(dir / ("gavelmoor_" + std::to_string(records) + ".txt"));
+        write_history(histories.back(), records);
+    }
+    auto game_args = [&](const fs::path& history) {
+        return std::vector<std::string>{game.string(), "--data",         run_dir.string(),
+                                        "--history",   history.string(), "--exit-at-first-paint"};
+    };
+    // One launch of each first, untimed: the files they read are then in the system's cache
+    // for every timed round alike.
+    run({bare.string()});
+    for (const fs::path& history : histories) run(game_args(history));
+
+    bool all_ok = true;
+    std::vector<double> bare_ms[kSizeCount], game_ms[kSizeCount], bare_mb[kSizeCount],
+        game_mb[kSizeCount];
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t i = 0; i < kSizeCount; ++i) {
             const Launch b = run({bare.string()});
-            const Launch g = run({game.string(), "--data", run_dir.string(), "--history",
-                                  history.string(), "--exit-at-first-paint"});
+            const Launch g = run(game_args(histories[i]));
             all_ok = all_ok && b.ok && g.ok;
-            bare_ms.push_back(b.ms);
-            bare_mb.push_back(b.rss_mb);
-            game_ms.push_back(g.ms);
-            game_mb.push_back(g.rss_mb);
+            bare_ms[i].push_back(b.ms);
+            bare_mb[i].push_back(b.rss_mb);
+            game_ms[i].push_back(g.ms);
+            game_mb[i].push_back(g.rss_mb);
         }
-        const double bm = median(bare_ms), gm = median(game_ms);
-        const double br = median(bare_mb), gr = median(game_mb);
-        std::printf("%10d %12.1f %12.1f %7.2f %12.1f %12.1f %7.2f\n", records, bm, gm, gm / bm, br,
-                    gr, gr / br);
+    }
+    for (std::size_t i = 0; i < kSizeCount; ++i) {
+        const double bm = median(bare_ms[i]), gm = median(game_ms[i]);
+        const double br = median(bare_mb[i]), gr = median(game_mb[i]);
+        std::printf("%10d %12.1f %12.1f %7.2f %12.1f %12.1f %7.2f\n", kSizes[i], bm, gm, gm / bm,
+                    br, gr, gr / br);
     }
     if (xvfb > 0) {
         ::kill(xvfb, SIGTERM);

@@ -34,11 +34,16 @@ int screen_width_twips(const QWidget& window) {
 StartupScreen::StartupScreen(Context& ctx, ContentTables& tables)
     : ScreenWindow(ctx, screens::startup), timeline_(ctx.sound) {
     setWindowTitle("Gavelmoor");
-    setCursor(Qt::ForbiddenCursor);
     setFocusPolicy(Qt::StrongFocus);
 
-    // Controls as designed.
-    const QFont big = design_font("Arial", 48, true, true);
+    // Controls as designed. Their texts are the splash's own, plain ASCII that every face of
+    // the design has: no search for fallback faces, which only other scripts would need.
+    auto splash_font = [](const QString& family, double points) {
+        QFont font = design_font(family, points, true, true);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        return font;
+    };
+    const QFont big = splash_font("Arial", 48);
     maker_ = std::make_unique<ShadowLabel>(client(), "Tenbrook Software Presents", big, kYellow);
     maker_->front()->setObjectName("tenbrook_label");
     maker_->shadow()->setObjectName("tenbrook_label_black");
@@ -78,7 +83,7 @@ StartupScreen::StartupScreen(Context& ctx, ContentTables& tables)
     title_->set_visible(false);
 
     auto* press = make_label(client(), "Press Any Key To Continue",
-                             design_font("Times New Roman", 15.75, true, true), kYellow);
+                             splash_font("Times New Roman", 15.75), kYellow);
     press->setObjectName("press_any_key_label");
     press->setWordWrap(false);
     press->setAlignment(Qt::AlignCenter);
@@ -109,8 +114,11 @@ StartupScreen::StartupScreen(Context& ctx, ContentTables& tables)
 void StartupScreen::tick() {
     // The history is scanned from the splash's first tick on, a tenth of a second after the
     // window is up: the scan never competes with the window's first paint, and it is done long
-    // before the splash ends (hand_over waits for it if a key comes first).
+    // before the splash ends (hand_over waits for it if a key comes first). The no-click
+    // pointer is set then too: loading its shape from the pointer theme need not hold up the
+    // first paint, and nothing can be clicked before it anyway.
     history_scan_.launch();
+    if (cursor().shape() != Qt::ForbiddenCursor) setCursor(Qt::ForbiddenCursor);
     const bool done = timeline_.tick();
     render();
     if (done) hand_over();
