@@ -109,8 +109,11 @@ int main() {
     ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     std::printf("Start-up to first paint, %d rounds interleaved, platform %s\n", kRounds,
                 xvfb > 0 ? "Xvfb" : "offscreen");
-    std::printf("%10s %12s %12s %7s %12s %12s %7s\n", "records", "bare ms", "game ms", "ratio",
-                "bare MB", "game MB", "ratio");
+    // "paired" is the median of each round's game time over the bare window's launched just
+    // before it: drift of the machine between rounds, which can move both by a tenth, then
+    // cancels out.
+    std::printf("%10s %12s %12s %7s %7s %12s %12s %7s\n", "records", "bare ms", "game ms", "ratio",
+                "paired", "bare MB", "game MB", "ratio");
 
     // Every history is written first, and each round launches the pair for every size in
     // turn, so that whatever the machine does meanwhile falls on every size alike.
@@ -146,8 +149,11 @@ int main() {
     for (std::size_t i = 0; i < kSizeCount; ++i) {
         const double bm = median(bare_ms[i]), gm = median(game_ms[i]);
         const double br = median(bare_mb[i]), gr = median(game_mb[i]);
-        std::printf("%10d %12.1f %12.1f %7.2f %12.1f %12.1f %7.2f\n", kSizes[i], bm, gm, gm / bm,
-                    br, gr, gr / br);
+        std::vector<double> paired;
+        for (std::size_t r = 0; r < game_ms[i].size(); ++r)
+            paired.push_back(game_ms[i][r] / bare_ms[i][r]);
+        std::printf("%10d %12.1f %12.1f %7.2f %7.2f %12.1f %12.1f %7.2f\n", kSizes[i], bm, gm,
+                    gm / bm, median(paired), br, gr, gr / br);
     }
     if (xvfb > 0) {
         ::kill(xvfb, SIGTERM);
