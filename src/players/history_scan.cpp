@@ -86,6 +86,21 @@ int split_fields(std::string_view line, std::string_view* fields, int max_fields
     return true;
 }
 
+// plain_int16 up to a comma, quicker for the commonest fields, a level or subject of one
+// digit with or without a minus; the same result for any field.
+[[gnu::always_inline]] inline bool small_int16(const char*& p, const char* end, int& out) {
+    if (end - p >= 3) {
+        const bool negative = p[0] == '-';
+        const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(p[negative]) - '0');
+        if (d < 10 && p[negative + 1] == ',') {
+            out = negative ? -static_cast<int>(d) : static_cast<int>(d);
+            p += negative + 1;
+            return true;
+        }
+    }
+    return plain_int16(p, end, ',', out);
+}
+
 // True when [a, b) holds no CR or LF.
 bool no_line_end(const char* a, const char* b) {
     const auto n = static_cast<std::size_t>(b - a);
@@ -145,9 +160,9 @@ const char* written_fields(const char* p, const char* const end, Fields& out) {
     if (!date_end || end - date_end < 2 || date_end[1] != ',') return nullptr;
     const char* q = date_end + 2;
     int level = 0, subject = 0, score = 0;
-    if (!plain_int16(q, end, ',', level)) return nullptr;
+    if (!small_int16(q, end, level)) return nullptr;
     ++q;
-    if (!plain_int16(q, end, ',', subject)) return nullptr;
+    if (!small_int16(q, end, subject)) return nullptr;
     ++q;
     if (!plain_int16(q, end, '\0', score)) return nullptr;
     out.name = std::string_view(p + 1, static_cast<std::size_t>(name_end - p - 1));
