@@ -28,7 +28,9 @@ void HistoryMemory::forget() {
     readable_ = false;
 }
 
-void HistoryMemory::take(std::string_view name, int level, int subject, int score) {
+// Inlined into the reading loop: it runs once a record.
+[[gnu::always_inline]] inline void HistoryMemory::take(std::string_view name, int level,
+                                                       int subject, int score) {
     const std::uint32_t position = names_.find_or_add(name);
     if (position == last_.size()) last_.emplace_back();
     // The readers keep 16-bit fields only, so these always fit.

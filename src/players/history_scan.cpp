@@ -319,13 +319,14 @@ std::uint32_t NameTable::find(std::string_view name) const {
 
 std::uint32_t NameTable::find_or_add(std::string_view name) {
     // A quarter full at most: a lookup nearly always ends at its first slot.
-    if (slots_.size() < 4 * (names_.size() + 1)) [[unlikely]]
+    if (names_.size() >= room_) [[unlikely]]
         grow();
     const Key key = key_of(name);
     const std::uint32_t hash = hash_of(key, name);
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = mask_;
+    Slot* const slots = slots_.data();
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        Slot& slot = slots_[i];
+        Slot& slot = slots[i];
         if (slot.position == kNone) {
             slot = {key.head, key.tail, key.size, static_cast<std::uint32_t>(names_.size())};
             names_.emplace_back(name);
@@ -346,11 +347,15 @@ void NameTable::grow() {
         bigger[i] = slot;
     }
     slots_ = std::move(bigger);
+    mask_ = slots_.size() - 1;
+    room_ = slots_.size() / 4;
 }
 
 void NameTable::clear() {
     names_.clear();
     slots_.clear();
+    mask_ = 0;
+    room_ = 0;
 }
 
 }  // namespace gm::history_scan

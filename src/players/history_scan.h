@@ -96,6 +96,8 @@ private:
 
     std::vector<std::string> names_;
     std::vector<Slot> slots_;  // empty, or a power of two at least four times names_.size()
+    std::size_t mask_ = 0;     // slots_.size() - 1
+    std::size_t room_ = 0;     // names the slots take before they grow: a quarter of them
 };
 
 // True when the first bytes of a file look like UTF-16 text.
