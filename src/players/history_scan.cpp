@@ -101,6 +101,33 @@ int split_fields(std::string_view line, std::string_view* fields, int max_fields
     return plain_int16(p, end, ',', out);
 }
 
+// plain_int16 for the score, the last field, quicker for a score of one to three digits
+// without a minus, as nearly every score is; the same result for any field.
+[[gnu::always_inline]] inline bool score_int16(const char*& p, const char* end, int& out) {
+    if (end - p >= 4) {
+        auto digit = [](char c) {
+            return static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+        };
+        const unsigned d0 = digit(p[0]), d1 = digit(p[1]), d2 = digit(p[2]), d3 = digit(p[3]);
+        if (d0 < 10 && d1 >= 10) {
+            out = static_cast<int>(d0);
+            p += 1;
+            return true;
+        }
+        if (d0 < 10 && d2 >= 10) {
+            out = static_cast<int>(d0 * 10 + d1);
+            p += 2;
+            return true;
+        }
+        if (d0 < 10 && d1 < 10 && d3 >= 10) {
+            out = static_cast<int>(d0 * 100 + d1 * 10 + d2);
+            p += 3;
+            return true;
+        }
+    }
+    return plain_int16(p, end, '\0', out);
+}
+
 // True when [a, b) holds no CR or LF.
 bool no_line_end(const char* a, const char* b) {
     const auto n = static_cast<std::size_t>(b - a);
@@ -164,7 +191,7 @@ const char* written_fields(const char* p, const char* const end, Fields& out) {
     ++q;
     if (!small_int16(q, end, subject)) return nullptr;
     ++q;
-    if (!plain_int16(q, end, '\0', score)) return nullptr;
+    if (!score_int16(q, end, score)) return nullptr;
     out.name = std::string_view(p + 1, static_cast<std::size_t>(name_end - p - 1));
     out.date = std::string_view(date, static_cast<std::size_t>(date_end - date));
     out.level = level;
