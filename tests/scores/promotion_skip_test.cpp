@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "players/history.h"
+#include "promotion_setup.h"
 #include "scores/summary_screen.h"
 #include "support/world.h"
 
@@ -22,18 +22,7 @@ protected:
     PromotionSkip() : h(ContentTables{}) {
         for (const char* name : {screens::three_board, screens::goodbye, screens::help})
             h.stand_in(name);
-        // Ten games at 85, then 150: the average rises into a higher rank.
-        h.session.set_player_names("Ada Lovelace");
-        h.session.game_level = 1;
-        h.session.subject_choice = 0;
-        h.session.subject_caption = "All Presidents";
-        std::vector<int> scores(10, 85);
-        scores.push_back(150);
-        for (int s : scores)
-            EXPECT_TRUE(append_history_record(history_path(h.folder.path()), h.clock,
-                                              h.session.player_name, 1, 0, s)
-                            .ok);
-        h.session.last_game_score = 150;
+        test::set_up_promotion(h);
         timing.poll_ms = 0;
         timing.real_limit_ms = 60 * 60 * 1000;  // only the clock or the player end the wait
         register_summary_screen(h.ctx, timing);

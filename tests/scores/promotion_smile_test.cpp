@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "players/history.h"
+#include "promotion_setup.h"
 #include "scores/summary_screen.h"
 #include "support/world.h"
 #include "ui/asset_names.h"
@@ -26,18 +26,8 @@ TEST(PromotionSmile, SitsOnTheNoticesDarkBlue) {
     for (const char* name : assets::all)
         std::filesystem::copy_file(std::filesystem::path(run_dir) / name,
                                    std::filesystem::path(h.folder.path()) / name);
-    // Ten games at 85, then 150: the average rises into a higher rank.
-    h.session.set_player_names("Ada Lovelace");
-    h.session.game_level = 1;
-    h.session.subject_choice = 0;
-    h.session.subject_caption = "All Presidents";
-    std::vector<int> scores(10, 85);
-    scores.push_back(150);
-    for (int s : scores)
-        ASSERT_TRUE(append_history_record(history_path(h.folder.path()), h.clock,
-                                          h.session.player_name, 1, 0, s)
-                        .ok);
-    h.session.last_game_score = 150;
+    test::set_up_promotion(h);
+    ASSERT_FALSE(::testing::Test::HasFailure());
 
     PromotionWaitTiming timing;
     timing.poll_ms = 0;
