@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "core/file_text.h"
+#include "core/file_io.h"
 
 namespace gm {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/file_text.h"
+#include "core/file_io.h"
 
 namespace gm {
 

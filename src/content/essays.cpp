@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/file_text.h"
+#include "core/file_io.h"
 
 namespace gm {
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <thread>
 
+#include "core/file_io.h"
 #include "core/services.h"
 #include "players/history_scan.h"
 
@@ -54,26 +55,6 @@ void assign_record(const history_scan::Fields& f, HistoryRecord& out) {
     out.subject = f.subject;
     out.score = f.score;
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now and reports the error close() gives (a delayed write error shows up here).
-    int close_now() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 // Every open is non-blocking: a named pipe at the history path must not hang the game.
 int open_retrying(const HistoryFileLayer& layer, const char* path, int flags) {

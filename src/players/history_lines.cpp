@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "core/file_io.h"
 #include "players/history_scan.h"
 
 namespace gm {
@@ -19,15 +20,9 @@ constexpr std::size_t kMaxLineLength = 4096;
 HistoryLinesResult for_each_history_line(
     const std::string& path,
     const std::function<void(std::string_view line, bool overlong)>& on_line) {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const FileDescriptor file(open_retrying(path.c_str(), O_RDONLY));
+    const int fd = file.get();
     if (fd < 0) return {false, errno};
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) return {false, errno};
     if (S_ISDIR(st.st_mode)) return {false, EISDIR};

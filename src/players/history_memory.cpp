@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "core/file_io.h"
+
 namespace gm {
 
 namespace {
@@ -48,18 +50,12 @@ void HistoryMemory::catch_up() {
     if (known_file && st.st_size == read_to_.offset) return;  // nothing new
     if (!known_file) forget();
 
-    int fd;
-    do {
-        fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    } while (fd < 0 && errno == EINTR);
+    const FileDescriptor file(open_retrying(path_.c_str(), O_RDONLY | O_NONBLOCK));
+    const int fd = file.get();
     if (fd < 0) {
         forget();
         return;
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         forget();
         return;

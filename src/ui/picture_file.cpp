@@ -37,13 +37,9 @@ bool read_at(int fd, unsigned char* to, qint64 size, qint64 offset) {
 }  // namespace
 
 std::unique_ptr<PictureFile> PictureFile::open(const QString& path, qreal ratio) {
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = open_retrying(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0) return nullptr;
-    std::unique_ptr<PictureFile> picture(new PictureFile);
-    picture->fd_ = fd;
+    std::unique_ptr<PictureFile> picture(new PictureFile(fd));
     // The file header and the start of the info header: type, pixel offset, header size,
     // width, height, planes, bits per pixel, compression.
     unsigned char head[34];
@@ -71,10 +67,6 @@ std::unique_ptr<PictureFile> PictureFile::open(const QString& path, qreal ratio)
     return picture;
 }
 
-PictureFile::~PictureFile() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 QSize PictureFile::size() const {
     return QSize(static_cast<int>(std::lround(width_ / ratio_)),
                  static_cast<int>(std::lround(height_ / ratio_)));
@@ -97,7 +89,7 @@ bool PictureFile::draw(QPainter& painter, const QRect& area) const {
         // The file keeps its rows bottom up unless its height says otherwise; either way the
         // strip's rows lie together in it.
         const qint64 first_row = bottom_up_ ? height_ - (y + rows) : y;
-        if (!read_at(fd_, bytes_.data(), stride_ * rows, pixels_at_ + first_row * stride_))
+        if (!read_at(fd_.get(), bytes_.data(), stride_ * rows, pixels_at_ + first_row * stride_))
             return false;
         for (int i = 0; i < rows; ++i) {
             const unsigned char* from =

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/file_io.h"
+
 class QPainter;
 
 namespace gm {
@@ -23,7 +25,6 @@ public:
     // The picture in `path` when it is an uncompressed 24-bit BMP, shown at device pixel ratio
     // `ratio`; null for any other file, or one that cannot be opened or is cut short.
     static std::unique_ptr<PictureFile> open(const QString& path, qreal ratio);
-    ~PictureFile();
     PictureFile(const PictureFile&) = delete;
     PictureFile& operator=(const PictureFile&) = delete;
 
@@ -38,10 +39,10 @@ public:
     bool draw(QPainter& painter, const QRect& area) const;
 
 private:
-    PictureFile() = default;
+    explicit PictureFile(int fd) : fd_(fd) {}
 
     static constexpr int kStripRows = 32;
-    int fd_ = -1;
+    FileDescriptor fd_;
     int width_ = 0;
     int height_ = 0;
     bool bottom_up_ = true;

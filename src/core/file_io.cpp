@@ -1,4 +1,4 @@
-#include "core/file_text.h"
+#include "core/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,16 +9,28 @@
 
 namespace gm {
 
-std::optional<std::string> read_file_text(const std::string& path, std::size_t max_bytes) {
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int FileDescriptor::close_now() {
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    return rc == 0 ? 0 : errno;
+}
+
+int open_retrying(const char* path, int flags) {
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path, flags | O_CLOEXEC, 0644);
     } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+std::optional<std::string> read_file_text(const std::string& path, std::size_t max_bytes) {
+    const FileDescriptor file(open_retrying(path.c_str(), O_RDONLY));
+    const int fd = file.get();
     if (fd < 0) return std::nullopt;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) return std::nullopt;
     // Sized once from what the file holds now; a file that says 0 (a pipe, a special file)
