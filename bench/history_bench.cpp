@@ -96,7 +96,7 @@ void BM_collect_known_players(benchmark::State& state) {
     state.counters["players"] = static_cast<double>(names);
     report(state, rss_before, result_bytes);
 }
-BENCHMARK(BM_collect_known_players)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_collect_known_players)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_scores_at(benchmark::State& state) {
     const std::string& path = history().path();
@@ -111,7 +111,7 @@ void BM_scores_at(benchmark::State& state) {
     state.counters["scores"] = static_cast<double>(found);
     report(state, rss_before, found * sizeof(int));
 }
-BENCHMARK(BM_scores_at)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_scores_at)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The start-up's one scan: everything the sign-in and the summary ask later is learnt here.
 void BM_history_memory_scan(benchmark::State& state) {
@@ -130,7 +130,7 @@ void BM_history_memory_scan(benchmark::State& state) {
     // What the memory keeps: six bytes a record and the names.
     report(state, rss_before, static_cast<std::size_t>(kRecords) * 6);
 }
-BENCHMARK(BM_history_memory_scan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_history_memory_scan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A question answered from memory after the scan: no byte of the file is read again.
 void BM_history_memory_scores_at(benchmark::State& state) {

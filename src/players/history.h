@@ -65,7 +65,8 @@ struct HistoryFileLayer {
     std::chrono::milliseconds lock_timeout = kHistoryLockTimeout;
     // Called with the lock held, just before the record is written.
     std::function<void()> on_locked;
-    // Reads as ::pread; the run's memory of the history (HistoryMemory) reads through it.
+    // Reads as ::pread; the run's memory of the history (HistoryMemory) reads through it, from
+    // two threads at once when the file is long.
     std::function<ssize_t(int fd, void* data, std::size_t size, off_t offset)> pread;
 };
 

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "core/file_io.h"
 
@@ -14,6 +17,26 @@ namespace gm {
 namespace {
 // A short record line: a short name, the date and small numbers.
 constexpr std::size_t kShortRecordBytes = 24;
+// New bytes from which a reading is split between two threads: below it, starting a thread
+// costs more than it saves.
+constexpr off_t kSplitBytes = 1 << 20;
+
+// The start of the first line that begins after `at`: just past the first LF from `at` on, which
+// ends a line however the line before it ended. 0 when none is found near `at` (a file whose
+// lines end in CR alone, an overlong line) or the file cannot be read there.
+template <typename Pread>
+off_t line_start_after(int fd, off_t at, off_t size, Pread& pread) {
+    char near[2 * kHistoryMaxLineBytes];
+    ssize_t got;
+    do {
+        got = pread(fd, near, sizeof near, at);
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) return 0;
+    const void* lf = std::memchr(near, '\n', static_cast<std::size_t>(got));
+    if (!lf) return 0;
+    const off_t start = at + (static_cast<const char*>(lf) - near) + 1;
+    return start < size ? start : 0;
+}
 }  // namespace
 
 HistoryMemory::HistoryMemory(std::string path, HistoryFileLayer layer)
@@ -22,25 +45,105 @@ HistoryMemory::HistoryMemory(std::string path, HistoryFileLayer layer)
 }
 
 void HistoryMemory::forget() {
-    names_.clear();
-    last_.clear();
-    record_players_.clear();
-    records_.clear();
+    learnt_.clear();
     read_to_ = {};
     readable_ = false;
 }
 
+void HistoryMemory::Learnt::clear() {
+    names.clear();
+    last.clear();
+    record_players.clear();
+    records.clear();
+}
+
 // Inlined into the reading loop: it runs once a record.
-[[gnu::always_inline]] inline void HistoryMemory::take(std::string_view name, int level,
-                                                       int subject, int score) {
-    const std::uint32_t position = names_.find_or_add(name);
-    if (position == last_.size()) last_.emplace_back();
+[[gnu::always_inline]] inline void HistoryMemory::Learnt::take(std::string_view name, int level,
+                                                               int subject, int score) {
+    const std::uint32_t position = names.find_or_add(name);
+    if (position == last.size()) last.emplace_back();
     // The readers keep 16-bit fields only, so these always fit.
     const auto level16 = static_cast<std::int16_t>(level);
     const auto subject16 = static_cast<std::int16_t>(subject);
-    record_players_.push_back(position);
-    records_.push_back({level16, subject16, static_cast<std::int16_t>(score)});
-    if (playable_level_and_subject(level, subject)) last_[position] = {level16, subject16, true};
+    record_players.push_back(position);
+    records.push_back({level16, subject16, static_cast<std::int16_t>(score)});
+    if (playable_level_and_subject(level, subject)) last[position] = {level16, subject16, true};
+}
+
+void HistoryMemory::Learnt::reserve_for(std::size_t bytes) {
+    // At the length of a short record line, so that a big history is not copied again and
+    // again as it is read. Growth stays geometric, so that many small looks never copy the
+    // records each time.
+    const std::size_t wanted = records.size() + bytes / kShortRecordBytes;
+    if (wanted > records.capacity()) {
+        const std::size_t room = std::max(wanted, 2 * records.capacity());
+        records.reserve(room);
+        record_players.reserve(room);
+    }
+}
+
+void HistoryMemory::Learnt::join(const Learnt& later) {
+    // The later part's players in this one's order: those it knows already keep their place,
+    // new ones follow in the order the later part met them.
+    std::vector<std::uint32_t> position_of(later.names.size());
+    for (std::size_t i = 0; i < position_of.size(); ++i) {
+        const std::uint32_t position = names.find_or_add(later.names.names()[i]);
+        if (position == last.size()) last.emplace_back();
+        if (later.last[i].known) last[position] = later.last[i];
+        position_of[i] = position;
+    }
+    reserve_for(0);
+    records.reserve(records.size() + later.records.size());
+    record_players.reserve(records.capacity());
+    for (const std::uint32_t player : later.record_players)
+        record_players.push_back(position_of[player]);
+    for (const Entry& e : later.records) records.push_back(e);
+}
+
+template <typename Pread>
+history_scan::Status HistoryMemory::read_part(int fd, history_scan::Position& pos, Learnt& into,
+                                              Pread&& pread, off_t stop) {
+    return history_scan::read_records(
+        fd, pos, pread,
+        [&into](const history_scan::Fields& f) { into.take(f.name, f.level, f.subject, f.score); },
+        stop);
+}
+
+history_scan::Status HistoryMemory::read(int fd, off_t size) {
+    auto pread = [this](int d, void* data, std::size_t n, off_t offset) {
+        return layer_.pread ? layer_.pread(d, data, n, offset) : ::pread(d, data, n, offset);
+    };
+    const off_t from = read_to_.offset;
+    learnt_.reserve_for(static_cast<std::size_t>(size - std::min(size, from)));
+    // A long reading is split at a line's start near its middle; the second half is read on a
+    // thread of its own into a table of its own, then joined to the first.
+    const off_t split = size - from >= kSplitBytes && !read_to_.in_overlong
+                            ? line_start_after(fd, from + (size - from) / 2, size, pread)
+                            : 0;
+    if (split <= from) return read_part(fd, read_to_, learnt_, pread, history_scan::kToEnd);
+
+    Learnt later;
+    later.reserve_for(static_cast<std::size_t>(size - split));
+    history_scan::Position later_pos;
+    later_pos.offset = split;
+    std::thread other;
+    try {
+        other = std::thread([&] { read_part(fd, later_pos, later, pread, history_scan::kToEnd); });
+    } catch (const std::system_error&) {
+        // No thread to be had: one reading of the whole.
+        return read_part(fd, read_to_, learnt_, pread, history_scan::kToEnd);
+    }
+    const history_scan::Status status = read_part(fd, read_to_, learnt_, pread, split);
+    other.join();
+    // The first half must have ended just where the second began. When it did not (a read
+    // failed, the file shrank under it), what the second half read is let go, and the next
+    // look reads on from where the first one stopped.
+    if (status != history_scan::Status::ok || read_to_.offset != split || read_to_.after_cr ||
+        read_to_.in_overlong)
+        return status;
+    learnt_.join(later);
+    read_to_ = later_pos;
+    return status;
 }
 
 void HistoryMemory::catch_up() {
@@ -64,32 +167,7 @@ void HistoryMemory::catch_up() {
     device_ = st.st_dev;
     inode_ = st.st_ino;
 
-    // Room for the records the new bytes can hold, at the length of a short record line, so
-    // that a big history is not copied again and again as it is read. Pages never written
-    // cost no memory.
-    // Growth stays geometric, so that many small looks never copy the records each time.
-    const auto fresh = static_cast<std::size_t>(st.st_size - std::min(st.st_size, read_to_.offset));
-    const std::size_t wanted = records_.size() + fresh / kShortRecordBytes;
-    if (wanted > records_.capacity()) {
-        const std::size_t room = std::max(wanted, 2 * records_.capacity());
-        records_.reserve(room);
-        record_players_.reserve(room);
-    }
-    auto on_record = [this](const history_scan::Fields& f) {
-        take(f.name, f.level, f.subject, f.score);
-    };
-    history_scan::Status status;
-    if (layer_.pread) {
-        status = history_scan::read_records(fd, read_to_, layer_.pread, on_record);
-    } else {
-        status = history_scan::read_records(
-            fd, read_to_,
-            [](int d, void* data, std::size_t size, off_t offset) {
-                return ::pread(d, data, size, offset);
-            },
-            on_record);
-    }
-    if (status != history_scan::Status::ok) {
+    if (read(fd, st.st_size) != history_scan::Status::ok) {
         forget();
         return;
     }
@@ -98,20 +176,21 @@ void HistoryMemory::catch_up() {
 
 std::optional<std::pair<int, int>> HistoryMemory::last_level_and_subject(
     const std::string& name) const {
-    const std::uint32_t position = names_.find(name);
+    const std::uint32_t position = learnt_.names.find(name);
     if (position == history_scan::NameTable::kNone) return std::nullopt;
-    const Last& last = last_[position];
+    const Last& last = learnt_.last[position];
     if (!last.known) return std::nullopt;
     return std::make_pair(int{last.level}, int{last.subject});
 }
 
 std::vector<int> HistoryMemory::scores_at(const std::string& name, int level, int subject) const {
     std::vector<int> scores;
-    const std::uint32_t position = names_.find(name);
+    const std::uint32_t position = learnt_.names.find(name);
     if (position == history_scan::NameTable::kNone) return scores;
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        if (record_players_[i] != position) continue;
-        const Entry& e = records_[i];
+    const BulkArray<Entry>& records = learnt_.records;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (learnt_.record_players[i] != position) continue;
+        const Entry& e = records[i];
         if (e.level == level && e.subject == subject) scores.push_back(e.score);
     }
     return scores;
@@ -127,7 +206,7 @@ void HistoryMemory::appended(const HistoryRecord& record, const HistoryResult& r
         std::clamp(record.subject, -32768, 32767), std::clamp(record.score, -32768, 32767)};
     const std::string line = format_history_line(stored);
     history_scan::Fields f;
-    if (history_scan::parse_fields(line, f)) take(f.name, f.level, f.subject, f.score);
+    if (history_scan::parse_fields(line, f)) learnt_.take(f.name, f.level, f.subject, f.score);
     read_to_.offset = result.end;
     read_to_.after_cr = false;
 }

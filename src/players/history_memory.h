@@ -9,7 +9,8 @@
 // full scan would. This run's own appends are taken without reading them back. A file that
 // shrank or was replaced by another one is read again from its start.
 //
-// Memory is ten bytes per record and the names. Not thread-safe: one thread at a time.
+// Memory is ten bytes per record and the names. A long file is read by two threads, each
+// reading one half. Not thread-safe: one thread at a time.
 
 #include <sys/types.h>
 
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/bulk_array.h"
 #include "players/history.h"
 #include "players/history_scan.h"
 
@@ -39,7 +41,7 @@ public:
 
     // As collect_known_players, find_last_level_and_subject and scores_at over the file as it
     // was at the last look.
-    const std::vector<std::string>& known_players() const { return names_.names(); }
+    const std::vector<std::string>& known_players() const { return learnt_.names.names(); }
     std::optional<std::pair<int, int>> last_level_and_subject(const std::string& name) const;
     std::vector<int> scores_at(const std::string& name, int level, int subject) const;
 
@@ -59,18 +61,33 @@ private:
         std::int16_t subject = 0;
         bool known = false;
     };
+    // What a reading of some part of the file learnt.
+    struct Learnt {
+        history_scan::NameTable names;
+        std::vector<Last> last;  // by position in names
+        // Every record in file order, as its player's position and its numbers: one
+        // allocation each, not one per player.
+        BulkArray<std::uint32_t> record_players;
+        BulkArray<Entry> records;
+
+        void take(std::string_view name, int level, int subject, int score);
+        // Room for the records `bytes` more of the file can hold.
+        void reserve_for(std::size_t bytes);
+        // Adds what a reading of the part of the file just after this one learnt.
+        void join(const Learnt& later);
+        void clear();
+    };
 
     void forget();
-    void take(std::string_view name, int level, int subject, int score);
+    // Reads from read_to_ to the end of the open file `fd`, of `size` bytes when looked at.
+    history_scan::Status read(int fd, off_t size);
+    template <typename Pread>
+    history_scan::Status read_part(int fd, history_scan::Position& pos, Learnt& into,
+                                   Pread&& pread, off_t stop);
 
     std::string path_;
     HistoryFileLayer layer_;
-    history_scan::NameTable names_;
-    std::vector<Last> last_;  // by position in names_
-    // Every record in file order, as its player's position and its numbers: one allocation
-    // that grows by doubling, not one per player.
-    std::vector<std::uint32_t> record_players_;
-    std::vector<Entry> records_;
+    Learnt learnt_;
     history_scan::Position read_to_;
     bool readable_ = false;
     dev_t device_ = 0;

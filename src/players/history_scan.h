@@ -13,6 +13,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -150,18 +151,28 @@ inline const char* find_line_end(const char* p, const char* end) {
 #endif
 }
 
+// Reading to the end of the file, wherever that is when the reading gets there.
+inline constexpr off_t kToEnd = -1;
+
 // The reading behind read_lines and read_records. quick_line(p, end) may take the line at p
 // itself: it returns the line's CR or LF, before end, or null to leave the line to on_line.
+// Nothing at or after `stop` is read, unless stop is kToEnd.
 template <typename Pread, typename QuickLine, typename OnLine>
-Status read_blocks(int fd, Position& pos, Pread&& pread, QuickLine&& quick_line, OnLine&& on_line) {
+Status read_blocks(int fd, Position& pos, Pread&& pread, QuickLine&& quick_line, OnLine&& on_line,
+                   off_t stop = kToEnd) {
     const Buffer buffer;
     char* const buf = buffer.data();
     std::size_t kept = 0;        // bytes of an unfinished line moved to the front of the buffer
     off_t file_at = pos.offset;  // file offset of the byte after the buffer's contents
     while (true) {
+        std::size_t want = Buffer::kSize - kept;
+        if (stop != kToEnd) {
+            if (file_at >= stop) break;
+            want = std::min(want, static_cast<std::size_t>(stop - file_at));
+        }
         ssize_t got;
         do {
-            got = pread(fd, buf + kept, Buffer::kSize - kept, file_at);
+            got = pread(fd, buf + kept, want, file_at);
         } while (got < 0 && errno == EINTR);
         if (got <= 0) break;
         const bool at_start = file_at == 0;
@@ -229,9 +240,11 @@ Status read_lines(int fd, Position& pos, Pread&& pread, OnLine&& on_line) {
 
 // Reads as read_lines does and calls on_record(const Fields&) for every line that parses as a
 // record, in file order; the fields' views last until on_record returns. Lines as the writer
-// writes them are found and parsed in one pass.
+// writes them are found and parsed in one pass. With a `stop`, the reading ends there: `pos`
+// then says whether it ended at a line's start.
 template <typename Pread, typename OnRecord>
-Status read_records(int fd, Position& pos, Pread&& pread, OnRecord&& on_record) {
+Status read_records(int fd, Position& pos, Pread&& pread, OnRecord&& on_record,
+                    off_t stop = kToEnd) {
     Fields f;
     return read_blocks(
         fd, pos, std::forward<Pread>(pread),
@@ -242,7 +255,8 @@ Status read_records(int fd, Position& pos, Pread&& pread, OnRecord&& on_record) 
         },
         [&](std::string_view line) {
             if (parse_fields(line, f)) on_record(std::as_const(f));
-        });
+        },
+        stop);
 }
 
 }  // namespace gm::history_scan

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "players/history.h"
@@ -247,6 +252,112 @@ TEST_F(HistoryScanTest, LinesAcrossTheReadersBlocksAreReadWhole) {
     write_file(bytes);
     const HistoryMemory memory(path_);
     expect_agreement(memory, bytes);
+}
+
+// A file of over a megabyte is read in two halves, on two threads, and the halves are joined.
+// Wherever the middle falls (inside a CR LF pair, in an overlong line, among lines ended by a
+// lone CR, in a cut line a later look completes), the memory answers as one whole read.
+class HistoryHalvesTest : public HistoryScanTest {
+protected:
+    // A memory whose reads note the threads they were made on.
+    HistoryMemory memory_noting_threads() {
+        HistoryFileLayer layer;
+        layer.pread = [this](int fd, void* data, std::size_t size, off_t offset) {
+            const std::lock_guard<std::mutex> hold(lock_);
+            readers_.insert(std::this_thread::get_id());
+            return ::pread(fd, data, size, offset);
+        };
+        return HistoryMemory(path_, layer);
+    }
+    std::size_t reader_threads() {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return readers_.size();
+    }
+    static std::string long_file(unsigned seed) {
+        Lines lines(seed);
+        std::string bytes;
+        while (bytes.size() < 1'100'000) bytes += lines.line();
+        return bytes;
+    }
+
+    std::mutex lock_;
+    std::set<std::thread::id> readers_;
+};
+
+TEST_F(HistoryHalvesTest, WhereverTheMiddleFallsTheHalvesReadAsOneWhole) {
+    const std::string overlong(3 * kHistoryMaxLineBytes, 'z');
+    std::string cr_only;
+    for (int i = 0; i < 1000; ++i)
+        cr_only += "\"Cr\",\"04-12-2000\",7,3," + std::to_string(i) + "\r";
+    struct Case {
+        const char* what;
+        std::string middle;  // put where the file's middle falls; its LF first ends the line
+                             // it lands in
+        std::size_t at;      // the middle's place in it
+    };
+    const Case cases[] = {
+        {"plain lines", "", 0},
+        {"between CR and LF", "\n\"Mid\",\"04-12-2000\",1,2,3\r\n", 27},
+        {"just after an LF", "\n\"Mid\",\"04-12-2000\",1,2,3\n\"Mid\",\"x\",7,3,4\n", 27},
+        {"between LF and CR", "\n\"Mid\",\"04-12-2000\",1,2,3\n\r\"Mid\",\"x\",7,3,4\n", 26},
+        {"in an overlong line", "\n\"Mid\",\"" + overlong + "\",1,2,3\r\n", 500},
+        {"at the end of an overlong line", "\n\"Mid\",\"" + overlong + "\",1,2,3\n", 12'300},
+        {"among lines ended by CR alone", "\n" + cr_only + "\n", 9'000},
+    };
+    unsigned seed = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = long_file(++seed);
+        const std::size_t middle = (bytes.size() + c.middle.size()) / 2;
+        bytes.insert(middle - c.at, c.middle);
+        write_file(bytes);
+        const HistoryMemory memory = memory_noting_threads();
+        EXPECT_TRUE(memory.readable());
+        expect_agreement(memory, bytes, true);
+    }
+    // The plain file was read on two threads; the checks above are not only of one reading.
+    write_file(long_file(1));
+    readers_.clear();
+    const HistoryMemory memory = memory_noting_threads();
+    EXPECT_EQ(reader_threads(), 2u);
+}
+
+TEST_F(HistoryHalvesTest, ALongAppendAfterACutLineIsReadInHalvesFromWhereTheLastLookStopped) {
+    const std::string bytes = long_file(7);
+    // The first look stops inside a line; the long rest arrives later.
+    const std::size_t first = 5'003;
+    write_file(bytes.substr(0, first));
+    HistoryMemory memory = memory_noting_threads();
+    expect_agreement(memory, bytes.substr(0, first), true);
+    append_bytes(bytes.substr(first));
+    readers_.clear();
+    memory.catch_up();
+    EXPECT_EQ(reader_threads(), 2u);
+    expect_agreement(memory, bytes, true);
+}
+
+TEST_F(HistoryHalvesTest, AFailedReadInTheFirstHalfLetsTheSecondGoAndTheNextLookReadsOn) {
+    const std::string bytes = long_file(8);
+    write_file(bytes);
+    std::atomic<bool> failing{true};
+    HistoryFileLayer layer;
+    const auto bad = static_cast<off_t>(bytes.size() / 4);
+    layer.pread = [&](int fd, void* data, std::size_t size, off_t offset) -> ssize_t {
+        if (failing && offset <= bad && bad < offset + static_cast<off_t>(size)) {
+            errno = EIO;
+            return -1;
+        }
+        return ::pread(fd, data, size, offset);
+    };
+    HistoryMemory memory(path_, layer);
+    // What it knows is what the lines before the failed read say, and nothing after them.
+    const std::vector<std::string> all = first_appearance(reference_records(bytes));
+    const std::vector<std::string>& known = memory.known_players();
+    ASSERT_LT(known.size(), all.size());
+    EXPECT_TRUE(std::equal(known.begin(), known.end(), all.begin()));
+    failing = false;
+    memory.catch_up();
+    expect_agreement(memory, bytes, true);
 }
 
 TEST_F(HistoryScanTest, AReadingInsideAnotherOnesCallbackDisturbsNeither) {
