@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Generating a history of %d records of %d players...\n", kRecords,
                  kPlayers);
     history();
+    {
+        // The start-up's case: the one scan of a run, in a process that has not scanned before,
+        // so none of the memory it fills is the system's to hand back at once.
+        const auto start = std::chrono::steady_clock::now();
+        const gm::HistoryMemory memory(history().path());
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        std::fprintf(stderr, "First scan of this process: %.1f ms, %.0f MB/s (%zu players)\n",
+                     took.count(), static_cast<double>(history().bytes()) / 1e3 / took.count(),
+                     memory.known_players().size());
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

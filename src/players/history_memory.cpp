@@ -53,8 +53,9 @@ void HistoryMemory::forget() {
 void HistoryMemory::Learnt::clear() {
     names.clear();
     last.clear();
-    record_players.clear();
-    records.clear();
+    earlier.clear();
+    current.players.clear();
+    current.entries.clear();
 }
 
 // Inlined into the reading loop: it runs once a record.
@@ -65,8 +66,8 @@ void HistoryMemory::Learnt::clear() {
     // The readers keep 16-bit fields only, so these always fit.
     const auto level16 = static_cast<std::int16_t>(level);
     const auto subject16 = static_cast<std::int16_t>(subject);
-    record_players.push_back(position);
-    records.push_back({level16, subject16, static_cast<std::int16_t>(score)});
+    current.players.push_back(position);
+    current.entries.push_back({level16, subject16, static_cast<std::int16_t>(score)});
     if (playable_level_and_subject(level, subject)) last[position] = {level16, subject16, true};
 }
 
@@ -74,15 +75,15 @@ void HistoryMemory::Learnt::reserve_for(std::size_t bytes) {
     // At the length of a short record line, so that a big history is not copied again and
     // again as it is read. Growth stays geometric, so that many small looks never copy the
     // records each time.
-    const std::size_t wanted = records.size() + bytes / kShortRecordBytes;
-    if (wanted > records.capacity()) {
-        const std::size_t room = std::max(wanted, 2 * records.capacity());
-        records.reserve(room);
-        record_players.reserve(room);
+    const std::size_t wanted = current.entries.size() + bytes / kShortRecordBytes;
+    if (wanted > current.entries.capacity()) {
+        const std::size_t room = std::max(wanted, 2 * current.entries.capacity());
+        current.entries.reserve(room);
+        current.players.reserve(room);
     }
 }
 
-void HistoryMemory::Learnt::join(const Learnt& later) {
+void HistoryMemory::Learnt::join(Learnt&& later) {
     // The later part's players in this one's order: those it knows already keep their place,
     // new ones follow in the order the later part met them.
     std::vector<std::uint32_t> position_of(later.names.size());
@@ -92,12 +93,19 @@ void HistoryMemory::Learnt::join(const Learnt& later) {
         if (later.last[i].known) last[position] = later.last[i];
         position_of[i] = position;
     }
-    reserve_for(0);
-    records.reserve(records.size() + later.records.size());
-    record_players.reserve(records.capacity());
-    for (const std::uint32_t player : later.record_players)
-        record_players.push_back(position_of[player]);
-    for (const Entry& e : later.records) records.push_back(e);
+    // Its records keep their place in memory; only their players are renumbered.
+    auto renumber = [&](Run& run) {
+        for (std::size_t i = 0; i < run.players.size(); ++i)
+            run.players[i] = position_of[run.players[i]];
+    };
+    earlier.push_back(std::move(current));
+    for (Run& run : later.earlier) {
+        renumber(run);
+        earlier.push_back(std::move(run));
+    }
+    renumber(later.current);
+    current = std::move(later.current);
+    later.clear();
 }
 
 template <typename Pread>
@@ -114,13 +122,16 @@ history_scan::Status HistoryMemory::read(int fd, off_t size) {
         return layer_.pread ? layer_.pread(d, data, n, offset) : ::pread(d, data, n, offset);
     };
     const off_t from = read_to_.offset;
-    learnt_.reserve_for(static_cast<std::size_t>(size - std::min(size, from)));
     // A long reading is split at a line's start near its middle; the second half is read on a
     // thread of its own into a table of its own, then joined to the first.
     const off_t split = size - from >= kSplitBytes && !read_to_.in_overlong
                             ? line_start_after(fd, from + (size - from) / 2, size, pread)
                             : 0;
-    if (split <= from) return read_part(fd, read_to_, learnt_, pread, history_scan::kToEnd);
+    if (split <= from) {
+        learnt_.reserve_for(static_cast<std::size_t>(size - std::min(size, from)));
+        return read_part(fd, read_to_, learnt_, pread, history_scan::kToEnd);
+    }
+    learnt_.reserve_for(static_cast<std::size_t>(split - from));
 
     Learnt later;
     later.reserve_for(static_cast<std::size_t>(size - split));
@@ -131,6 +142,7 @@ history_scan::Status HistoryMemory::read(int fd, off_t size) {
         other = std::thread([&] { read_part(fd, later_pos, later, pread, history_scan::kToEnd); });
     } catch (const std::system_error&) {
         // No thread to be had: one reading of the whole.
+        learnt_.reserve_for(static_cast<std::size_t>(size - split));
         return read_part(fd, read_to_, learnt_, pread, history_scan::kToEnd);
     }
     const history_scan::Status status = read_part(fd, read_to_, learnt_, pread, split);
@@ -141,7 +153,7 @@ history_scan::Status HistoryMemory::read(int fd, off_t size) {
     if (status != history_scan::Status::ok || read_to_.offset != split || read_to_.after_cr ||
         read_to_.in_overlong)
         return status;
-    learnt_.join(later);
+    learnt_.join(std::move(later));
     read_to_ = later_pos;
     return status;
 }
@@ -187,12 +199,15 @@ std::vector<int> HistoryMemory::scores_at(const std::string& name, int level, in
     std::vector<int> scores;
     const std::uint32_t position = learnt_.names.find(name);
     if (position == history_scan::NameTable::kNone) return scores;
-    const BulkArray<Entry>& records = learnt_.records;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (learnt_.record_players[i] != position) continue;
-        const Entry& e = records[i];
-        if (e.level == level && e.subject == subject) scores.push_back(e.score);
-    }
+    auto look_in = [&](const Run& run) {
+        for (std::size_t i = 0; i < run.entries.size(); ++i) {
+            if (run.players[i] != position) continue;
+            const Entry& e = run.entries[i];
+            if (e.level == level && e.subject == subject) scores.push_back(e.score);
+        }
+    };
+    for (const Run& run : learnt_.earlier) look_in(run);
+    look_in(learnt_.current);
     return scores;
 }
 

@@ -61,20 +61,26 @@ private:
         std::int16_t subject = 0;
         bool known = false;
     };
+    // Records in file order, as their player's position and their numbers.
+    struct Run {
+        BulkArray<std::uint32_t> players;
+        BulkArray<Entry> entries;
+    };
     // What a reading of some part of the file learnt.
     struct Learnt {
         history_scan::NameTable names;
         std::vector<Last> last;  // by position in names
-        // Every record in file order, as its player's position and its numbers: one
-        // allocation each, not one per player.
-        BulkArray<std::uint32_t> record_players;
-        BulkArray<Entry> records;
+        // Every record in file order: the runs of the parts joined so far, then the run that
+        // new records go to. A few runs, not one allocation per player.
+        std::vector<Run> earlier;
+        Run current;
 
         void take(std::string_view name, int level, int subject, int score);
         // Room for the records `bytes` more of the file can hold.
         void reserve_for(std::size_t bytes);
-        // Adds what a reading of the part of the file just after this one learnt.
-        void join(const Learnt& later);
+        // Adds what a reading of the part of the file just after this one learnt, taking its
+        // records over as they are.
+        void join(Learnt&& later);
         void clear();
     };
 
