@@ -137,21 +137,35 @@ history_scan::Status HistoryMemory::read(int fd, off_t size) {
     later.reserve_for(static_cast<std::size_t>(size - split));
     history_scan::Position later_pos;
     later_pos.offset = split;
+    bool later_whole = false;
     std::thread other;
     try {
-        other = std::thread([&] { read_part(fd, later_pos, later, pread, history_scan::kToEnd); });
+        other = std::thread([&] {
+            try {
+                read_part(fd, later_pos, later, pread, history_scan::kToEnd);
+                later_whole = true;
+            } catch (...) {
+                // Out of memory, most likely: the half is let go, as after a failed read.
+            }
+        });
     } catch (const std::system_error&) {
         // No thread to be had: one reading of the whole.
         learnt_.reserve_for(static_cast<std::size_t>(size - split));
         return read_part(fd, read_to_, learnt_, pread, history_scan::kToEnd);
     }
-    const history_scan::Status status = read_part(fd, read_to_, learnt_, pread, split);
+    history_scan::Status status;
+    try {
+        status = read_part(fd, read_to_, learnt_, pread, split);
+    } catch (...) {
+        other.join();
+        throw;
+    }
     other.join();
     // The first half must have ended just where the second began. When it did not (a read
     // failed, the file shrank under it), what the second half read is let go, and the next
     // look reads on from where the first one stopped.
-    if (status != history_scan::Status::ok || read_to_.offset != split || read_to_.after_cr ||
-        read_to_.in_overlong)
+    if (!later_whole || status != history_scan::Status::ok || read_to_.offset != split ||
+        read_to_.after_cr || read_to_.in_overlong)
         return status;
     learnt_.join(std::move(later));
     read_to_ = later_pos;
