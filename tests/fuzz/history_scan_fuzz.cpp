@@ -1,5 +1,6 @@
-// Fuzz target: scanning a whole score history file. The bytes are put in an in-memory file
-// that the readers open by its name, as they would open the history.
+// Fuzz target: scanning a whole score history file, by the file readers and by the run's
+// memory of it, which must agree. The bytes are put in an in-memory file that the readers open
+// by its name, as they would open the history.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "players/history.h"
+#include "players/history_memory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const int fd = memfd_create("history", 0);
@@ -24,9 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gm::read_history_records(path, [&](const gm::HistoryRecord&) { ++seen; });
     const auto names = gm::collect_known_players(path);
     if (names.size() > seen) __builtin_trap();
+    // The run's memory of the history answers as the file readers do.
+    const gm::HistoryMemory memory(path);
+    if (memory.known_players() != names) __builtin_trap();
     if (!names.empty()) {
-        (void)gm::find_last_level_and_subject(path, names.front());
-        (void)gm::scores_at(path, names.back(), 1, 3);
+        if (memory.last_level_and_subject(names.front()) !=
+            gm::find_last_level_and_subject(path, names.front()))
+            __builtin_trap();
+        if (memory.scores_at(names.back(), 1, 3) != gm::scores_at(path, names.back(), 1, 3))
+            __builtin_trap();
     }
     return 0;
 }
