@@ -128,8 +128,9 @@ void BM_history_memory_scan(benchmark::State& state) {
     if (names != kPlayers || records == 0)
         state.SkipWithError("the generated history did not read back whole");
     state.counters["players"] = static_cast<double>(names);
-    // What the memory keeps: six bytes a record and the names.
-    report(state, rss_before, static_cast<std::size_t>(kRecords) * 6);
+    // What the memory keeps: ten bytes a record (the player's place and three numbers) and
+    // the names.
+    report(state, rss_before, static_cast<std::size_t>(kRecords) * 10);
 }
 BENCHMARK(BM_history_memory_scan)->Unit(benchmark::kMillisecond)->UseRealTime();
 

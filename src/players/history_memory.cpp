@@ -58,11 +58,16 @@ void HistoryMemory::Learnt::clear() {
     current.entries.clear();
 }
 
+[[gnu::always_inline]] inline std::uint32_t HistoryMemory::Learnt::player(std::string_view name) {
+    const std::uint32_t position = names.find_or_add(name);
+    if (position == last.size()) last.emplace_back();
+    return position;
+}
+
 // Inlined into the reading loop: it runs once a record.
 [[gnu::always_inline]] inline void HistoryMemory::Learnt::take(std::string_view name, int level,
                                                                int subject, int score) {
-    const std::uint32_t position = names.find_or_add(name);
-    if (position == last.size()) last.emplace_back();
+    const std::uint32_t position = player(name);
     // The readers keep 16-bit fields only, so these always fit.
     const auto level16 = static_cast<std::int16_t>(level);
     const auto subject16 = static_cast<std::int16_t>(subject);
@@ -88,8 +93,7 @@ void HistoryMemory::Learnt::join(Learnt&& later) {
     // new ones follow in the order the later part met them.
     std::vector<std::uint32_t> position_of(later.names.size());
     for (std::size_t i = 0; i < position_of.size(); ++i) {
-        const std::uint32_t position = names.find_or_add(later.names.names()[i]);
-        if (position == last.size()) last.emplace_back();
+        const std::uint32_t position = player(later.names.names()[i]);
         if (later.last[i].known) last[position] = later.last[i];
         position_of[i] = position;
     }

@@ -75,6 +75,8 @@ private:
         std::vector<Run> earlier;
         Run current;
 
+        // The position of the player `name`, known from now on.
+        std::uint32_t player(std::string_view name);
         void take(std::string_view name, int level, int subject, int score);
         // Room for the records `bytes` more of the file can hold.
         void reserve_for(std::size_t bytes);
