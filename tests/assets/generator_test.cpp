@@ -15,6 +15,7 @@
 #include "generate.h"
 #include "image.h"
 #include "portrait.h"
+#include "portrait_paint.h"
 #include "support/run_folder.h"
 #include "support/temp_folder.h"
 #include "wav.h"
@@ -224,6 +225,43 @@ TEST(PortraitTable, ReadsSettingsAndKeepsDefaultsForTheRest) {
     EXPECT_NE(
         parse_portrait_table("president 1 A\nmouth grin set=2\n").error.find("bad number '2'"),
         std::string::npos);
+}
+
+// The head's outline and the placing of its features: a tall forehead sets the features
+// lower, a pear narrows the crown, a square jaw sits lower. Pushed to every end at once, the
+// features keep their order from brow to chin and stay inside the face.
+TEST(PortraitTable, HeadShapeMovesOutlineAndFeatures) {
+    const PortraitTable t = parse_portrait_table(
+        "president 1 A\nface temples=0.8 forehead=1 midface=-1 square=1\n"
+        "president 2 B\nface temples=1.2 forehead=-1 midface=1\n");
+    ASSERT_TRUE(t.error.empty()) << t.error;
+    const Sitter &pear = t.portraits[0], &egg = t.portraits[1];
+    EXPECT_FLOAT_EQ(pear.temples, 0.8f);
+    EXPECT_FLOAT_EQ(pear.forehead, 1.0f);
+    EXPECT_FLOAT_EQ(pear.midface, -1.0f);
+    EXPECT_FLOAT_EQ(pear.square, 1.0f);
+    const paint::Geo a = paint::make_geo(pear), b = paint::make_geo(egg),
+                     plain = paint::make_geo({});
+    EXPECT_GT(a.eye_y, plain.eye_y);
+    EXPECT_LT(b.eye_y, plain.eye_y);
+    EXPECT_LT(a.sk_rx, plain.sk_rx);
+    EXPECT_GT(b.sk_rx, plain.sk_rx);
+    EXPECT_GT(a.jaw_y, plain.jaw_y);
+    for (const Sitter& extreme : {pear, egg}) {
+        for (float length : {0.8f, 1.32f}) {
+            Sitter s = extreme;
+            s.face_length = length;
+            s.nose_length = 4.0f;
+            const paint::Geo g = paint::make_geo(s);
+            EXPECT_LT(g.brow_y, g.eye_y);
+            EXPECT_LT(g.eye_y, g.nose_y);
+            EXPECT_LT(g.nose_y, g.mouth_y);
+            EXPECT_LT(g.mouth_y + 2.0f, g.chin) << s.name << " length " << length;
+            EXPECT_GT(g.top, 0.0f);
+        }
+    }
+    EXPECT_NE(parse_portrait_table("president 1 A\nface temples=2\n").error.find("bad number"),
+              std::string::npos);
 }
 
 // A turned canvas draws every shape turned about its pivot, and drawing after the turn is

@@ -71,6 +71,12 @@ struct Sitter {
     float chin_jut = 0.0f;     // -1 a soft, receding chin .. 1 a strong, jutting one
     float cheekbones = 0.0f;   // 0..1 high, prominent cheekbones with a shadow beneath
     float head_tilt = 0.0f;    // degrees the head leans on its neck, + towards the picture's right
+    // The head's outline and where the features sit in it.
+    float temples = 1.0f;   // width of the skull and temples as a share of the cheekbones:
+                            // below 1 a narrow crown over full cheeks (a pear), above an egg
+    float forehead = 0.0f;  // -1 a low brow, features high in the face .. 1 a tall forehead
+    float midface = 0.0f;   // -1 features close together .. 1 a long nose and upper lip
+    float square = 0.0f;    // 0 a rounded jaw .. 1 a square, angular one set low
 
     HairStyle hair = HairStyle::short_cut;
     Color hair_color = hex(0x5a4030);

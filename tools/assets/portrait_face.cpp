@@ -251,8 +251,8 @@ void paint_nose(Canvas& cv, const Sitter& s, const Geo& g) {
                       y - 3.5f - hook},
                      {c + 2.2f * n * wing, y - 0.8f}},
                     5),
-        0.5f, dark, 0.3f + 0.15f * hook);
-    cv.glow(c + 0.6f, y + 1.4f, 3.0f * n * wing, 1.3f, darken(s.skin, 0.45f), 0.35f);
+        0.6f, dark, 0.45f + 0.2f * hook);
+    cv.glow(c + 0.6f, y + 1.4f, 3.0f * n * wing, 1.3f, darken(s.skin, 0.45f), 0.45f);
     cv.glow(c + 1.6f * n * bridge, (g.brow_y + y) / 2 + 1.0f, 1.3f * n * bridge, (y - g.brow_y) / 2,
             darken(s.skin, 0.3f), 0.45f);
     // The lit ridge of the bridge: narrow or broad, with the bump of a hooked nose.
@@ -266,6 +266,10 @@ void paint_nose(Canvas& cv, const Sitter& s, const Geo& g) {
         cv.glow(c + 0.4f, y + 0.2f, 2.8f * n, 2.0f * n, darken(s.skin, 0.35f), 0.4f);
         cv.glow(c, y - 1.1f, 2.4f * n, 2.1f * n, hex(0xd98474), 0.55f);
     }
+    if (s.nose == Nose::ski) {  // the scooped bridge and the tip turned up, showing its underside
+        cv.glow(c + 1.2f, y - 4.0f, 1.6f, 2.2f, darken(s.skin, 0.3f), 0.5f);
+        cv.glow(c + 0.2f, y + 0.6f, 2.6f * n, 1.4f, darken(s.skin, 0.5f), 0.45f);
+    }
     const float tip_y = (s.nose == Nose::ski ? y - 1.6f : y - 1.0f) + 0.9f * hook;
     cv.glow(c - 0.3f, tip_y, 2.2f * n * wing * (0.8f + 0.2f * s.nose_tip), 1.7f * n,
             lighten(s.skin, 0.22f), 0.55f);
@@ -277,7 +281,7 @@ void paint_nose(Canvas& cv, const Sitter& s, const Geo& g) {
     for (int side : {-1, 1}) {
         const float d = static_cast<float>(side);
         cv.ellipse(c + d * 1.3f * n * wing, y + 0.1f - 0.3f * hook, 0.75f * nostril,
-                   0.45f * nostril, hex(0x3a2218), 0.65f);
+                   0.45f * nostril, hex(0x3a2218), 0.8f);
         cv.stroke(open_spline({{c + d * 2.2f * n * wing, y - 1.6f},
                                {c + d * 2.6f * n * wing, y - 0.1f},
                                {c + d * 1.6f * n * wing, y + 0.6f}},
@@ -295,19 +299,21 @@ void paint_mouth(Canvas& cv, const Sitter& s, const Geo& g) {
     switch (s.mouth) {
         case Mouth::grin: {
             mw = 5.6f * W;
-            const Path open = closed_spline({{c - mw - 0.6f, y - 1.2f},
+            // Full lips open wider: a big, toothy grin.
+            const float drop = 0.6f + 0.4f * L;
+            const Path open = closed_spline({{c - mw - 0.6f, y - 1.2f - set},
                                              {c, y - 0.7f},
-                                             {c + mw + 0.6f, y - 1.2f},
-                                             {c + mw * 0.6f, y + 1.6f},
-                                             {c, y + 2.6f},
-                                             {c - mw * 0.6f, y + 1.6f}},
+                                             {c + mw + 0.6f, y - 1.2f - set},
+                                             {c + mw * 0.6f, y + 1.6f * drop},
+                                             {c, y + 2.6f * drop},
+                                             {c - mw * 0.6f, y + 1.6f * drop}},
                                             5);
             cv.fill(open, hex(0x4a1c1c));
             cv.set_clip(open);
             cv.fill({{c - mw - 1, y - 2},
                      {c + mw + 1, y - 2},
-                     {c + mw + 1, y + 0.9f},
-                     {c - mw - 1, y + 1.1f}},
+                     {c + mw + 1, y + 0.9f * drop},
+                     {c - mw - 1, y + 1.1f * drop}},
                     hex(0xf2ede0));
             for (int k = -2; k <= 2; ++k)
                 cv.stroke({{c + static_cast<float>(k) * 1.5f, y - 1.2f},
@@ -342,8 +348,11 @@ void paint_mouth(Canvas& cv, const Sitter& s, const Geo& g) {
             }
             return;
         }
-        case Mouth::pursed:
+        case Mouth::pursed:  // lips pushed forward: short, with a lit, pouting lower lip
             mw = 3.6f * W;
+            cv.glow(c, y + 1.0f + 0.6f * L, mw * 0.8f, 0.9f + 0.5f * L, darken(lips, 0.15f),
+                    0.35f + 0.25f * L);
+            cv.glow(c, y + 2.4f + 1.0f * L, mw * 0.8f, 0.9f, darken(s.skin, 0.4f), 0.25f * L);
             break;
         default:
             break;

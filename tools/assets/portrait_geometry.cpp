@@ -17,27 +17,33 @@ Geo make_geo(const Sitter& s) {
     g.fw = s.face_width * 1.2f;
     g.jw = s.jaw * g.fw + s.jowls * 1.2f;
     g.cw = s.chin + s.jowls * 0.8f;
-    g.eye_y = g.top + 0.48f * g.H;
+    // The features sit lower under a tall forehead; the nose and the mouth keep their shares
+    // of what lies between the eyes and the chin, longer or shorter as the midface says.
+    g.eye_y = g.top + (0.48f + 0.055f * s.forehead) * g.H;
+    const float lower = g.chin - g.eye_y;
     g.brow_y = g.eye_y - 0.075f * g.H - s.brow_height;
-    g.nose_y = g.eye_y + 0.235f * g.H + (s.nose == Nose::long_nose ? 1.2f : 0.0f) + s.nose_length;
-    g.mouth_y = g.eye_y + 0.335f * g.H;
-    g.jaw_y = g.top + 0.82f * g.H;
+    g.nose_y = g.eye_y + (0.452f + 0.07f * s.midface) * lower +
+               (s.nose == Nose::long_nose ? 1.2f : 0.0f) + s.nose_length;
+    g.mouth_y = g.eye_y + (0.644f + 0.05f * s.midface) * lower;
+    g.mouth_y = std::max(g.mouth_y, g.nose_y + 3.2f);
+    g.jaw_y = g.top + (0.82f + 0.05f * s.square) * g.H;
     g.ex = 0.43f * g.fw + 0.5f * s.eye_spacing;
     g.neck_w = 0.52f * g.fw + (s.build - 38.0f) * 0.12f;
     g.shoulder_y = g.chin + 7.0f;
     g.sk_cy = g.top + 0.37f * g.H;
-    g.sk_rx = g.fw * 1.02f;
+    g.sk_rx = g.fw * 1.02f * s.temples;
     g.sk_ry = 0.37f * g.H;
 
     const float c = g.cx, fw = g.fw, jw = g.jw, cw = g.cw, t = g.top, H = g.H;
+    const float tw = s.temples, sq = s.square;
     const Path right = {{c, t},
-                        {c + 0.56f * fw, t + 0.045f * H},
-                        {c + 0.87f * fw, t + 0.15f * H},
-                        {c + 0.99f * fw, t + 0.31f * H},
+                        {c + 0.56f * fw * tw, t + 0.045f * H},
+                        {c + 0.87f * fw * tw, t + 0.15f * H},
+                        {c + 0.99f * fw * (0.35f + 0.65f * tw), t + 0.31f * H},
                         {c + fw + 0.6f * s.cheekbones, g.eye_y + 0.05f * H},
-                        {c + fw * 0.62f + jw * 0.33f, t + 0.70f * H},
-                        {c + jw * 0.92f, g.jaw_y},
-                        {c + cw + (jw - cw) * 0.38f, t + 0.925f * H},
+                        {c + fw * (0.62f - 0.25f * sq) + jw * (0.33f + 0.3f * sq), t + 0.70f * H},
+                        {c + jw * (0.92f + 0.08f * sq), g.jaw_y},
+                        {c + cw + (jw - cw) * (0.38f + 0.3f * sq), t + (0.925f + 0.02f * sq) * H},
                         {c + cw + 0.4f * s.chin_jut, t + 0.985f * H},
                         {c, g.chin}};
     g.face = closed_spline(mirrored(right, c), 6);

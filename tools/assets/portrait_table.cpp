@@ -158,8 +158,12 @@ const std::map<std::string, Setter>& setters() {
                  if (first != "hollow") return r.fail(l, "unknown face '" + first + "'");
                  p.hollow_cheeks = true;
              }
-             return r.params(l, {{"width", r.num(l, 11.0f, 19.0f, p.face_width)},
-                                 {"length", r.num(l, 0.85f, 1.2f, p.face_length)},
+             return r.params(l, {{"width", r.num(l, 10.0f, 21.0f, p.face_width)},
+                                 {"length", r.num(l, 0.8f, 1.32f, p.face_length)},
+                                 {"temples", r.num(l, 0.75f, 1.2f, p.temples)},
+                                 {"forehead", r.num(l, -1.0f, 1.0f, p.forehead)},
+                                 {"midface", r.num(l, -1.0f, 1.0f, p.midface)},
+                                 {"square", r.num(l, 0.0f, 1.0f, p.square)},
                                  {"jaw", r.num(l, 0.5f, 1.0f, p.jaw)},
                                  {"chin", r.num(l, 2.0f, 10.0f, p.chin)},
                                  {"dimple", r.num(l, 0.0f, 1.0f, p.chin_dimple)},
@@ -217,7 +221,7 @@ const std::map<std::string, Setter>& setters() {
         {"mouth",
          [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
              if (!r.choice(l, first, kMouth, p.mouth)) return false;
-             return r.params(l, {{"width", r.num(l, 0.7f, 1.5f, p.mouth_width)},
+             return r.params(l, {{"width", r.num(l, 0.7f, 1.8f, p.mouth_width)},
                                  {"lips", r.num(l, 0.3f, 2.0f, p.lips)},
                                  {"set", r.num(l, -1.0f, 1.0f, p.mouth_set)},
                                  {"skew", r.num(l, -1.0f, 1.0f, p.mouth_skew)}});
@@ -225,7 +229,7 @@ const std::map<std::string, Setter>& setters() {
         {"ears",
          [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
              if (!first.empty()) return r.fail(l, "ears take only settings");
-             return r.params(l, {{"size", r.num(l, 0.6f, 1.6f, p.ear_size)},
+             return r.params(l, {{"size", r.num(l, 0.6f, 2.0f, p.ear_size)},
                                  {"stick", r.num(l, 0.0f, 1.0f, p.ear_stick)}});
          }},
         {"age", [](Reader& r, const Line& l, const std::string& first,
