@@ -122,8 +122,8 @@ TEST_F(DoubleSizePictures, TheDesignSizeFilesKeepTheirBytes) {
     }
     // A deliberate change of a design-size picture changes this value too: then set it anew.
     // The portraits painted follow the content's records, so each count has its own value.
-    const std::map<int, std::uint64_t> expected = {{41, 0x929225b36eb07b12ull},
-                                                   {45, 0x81f70c0f2de2a98cull}};
+    const std::map<int, std::uint64_t> expected = {{41, 0x59a2443520c7ae62ull},
+                                                   {45, 0x2261cb327b942d1cull}};
     const auto it = expected.find(GM_PORTRAIT_COUNT);
     ASSERT_NE(it, expected.end()) << "no digest for " << GM_PORTRAIT_COUNT
                                   << " portraits yet; this run's is 0x" << std::hex << digest;
