@@ -16,6 +16,7 @@
 #include "core/file_io.h"
 #include "core/services.h"
 #include "players/history_scan.h"
+#include "players/locked_append.h"
 
 namespace gm {
 
@@ -107,9 +108,17 @@ int write_all(const HistoryFileLayer& layer, int fd, const char* data, std::size
     return 0;
 }
 
+constexpr const char* kScoreHistoryFile = "the score history file";
+
+// "<what> <file> <name> in <folder>: <reason>.", the file named as `file` says.
+HistoryResult failure_of(const char* file, const std::string& path, const std::string& what,
+                         const std::string& reason) {
+    return {false, what + " " + file + " " + file_of(path) + " in " + folder_of(path) + ": " +
+                       reason + "."};
+}
+
 HistoryResult failure(const std::string& path, const std::string& what, const std::string& reason) {
-    return {false, what + " the score history file " + file_of(path) + " in " + folder_of(path) +
-                       ": " + reason + "."};
+    return failure_of(kScoreHistoryFile, path, what, reason);
 }
 
 HistoryResult failure(const std::string& path, const std::string& what, int err) {
@@ -280,30 +289,42 @@ HistoryResult append_history_record(const std::string& path, Clock& clock, const
     const std::string line = format_history_line(record);
     if (line.size() > kHistoryMaxLineBytes)
         return failure(path, "Could not write to", "the player's name is too long to be stored");
-
-    std::string refusal;
     // A configured history is never made here: one that has gone (a network folder that came
     // loose) must not be replaced by a new file on this computer.
-    const int create = origin_of(path).may_create ? O_CREAT : 0;
+    return append_locked(path, line + "\r\n",
+                         {kScoreHistoryFile, "the game's line is in the file but may not last",
+                          origin_of(path).may_create},
+                         layer);
+}
+
+HistoryResult append_locked(const std::string& path, std::string_view lines,
+                            const LockedAppend& append, const HistoryFileLayer& layer) {
+    auto fail = [&](const std::string& what, const std::string& reason) {
+        return failure_of(append.file, path, what, reason);
+    };
+    auto fail_errno = [&](const std::string& what, int err) {
+        return fail(what, describe_errno(err));
+    };
+    std::string refusal;
+    const int create = append.may_create ? O_CREAT : 0;
     FileDescriptor fd(open_history(layer, path, O_RDWR | create | O_APPEND, refusal));
-    if (!refusal.empty()) return failure(path, "Could not write to", refusal);
-    if (fd.get() < 0) return failure(path, "Could not open", errno);
+    if (!refusal.empty()) return fail("Could not write to", refusal);
+    if (fd.get() < 0) return fail_errno("Could not open", errno);
 
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) return failure(path, "Could not examine", errno);
-    if (!S_ISREG(st.st_mode)) return failure(path, "Could not write to", kind_of_file(st.st_mode));
+    if (::fstat(fd.get(), &st) != 0) return fail_errno("Could not examine", errno);
+    if (!S_ISREG(st.st_mode)) return fail("Could not write to", kind_of_file(st.st_mode));
 
     if (const int err = lock_file(fd.get(), layer.lock_timeout); err != 0) {
         if (err == ETIMEDOUT)
-            return failure(
-                path, "Could not write to",
-                "another copy of the game kept it locked for " + seconds_text(layer.lock_timeout));
-        return failure(path, "Could not lock", err);
+            return fail("Could not write to", "another copy of the game kept it locked for " +
+                                                  seconds_text(layer.lock_timeout));
+        return fail_errno("Could not lock", err);
     }
     // From here on no other copy of the game appends; closing the descriptor drops the lock.
     if (layer.on_locked) layer.on_locked();
 
-    if (::fstat(fd.get(), &st) != 0) return failure(path, "Could not examine", errno);
+    if (::fstat(fd.get(), &st) != 0) return fail_errno("Could not examine", errno);
     const off_t start = st.st_size;
     // UTF-8 lines added to UTF-16 text could never be read back.
     if (start >= 2) {
@@ -313,12 +334,12 @@ HistoryResult append_history_record(const std::string& path, Clock& clock, const
             got = ::pread(fd.get(), head, sizeof head, 0);
         } while (got < 0 && errno == EINTR);
         if (got == 2 && history_scan::looks_like_utf16(std::string_view(head, 2)))
-            return failure(path, "Could not write to",
-                           "it is saved as UTF-16 text, which the game cannot read back; open it "
-                           "in a text editor and save it as UTF-8 text");
+            return fail("Could not write to",
+                        "it is saved as UTF-16 text, which the game cannot read back; open it "
+                        "in a text editor and save it as UTF-8 text");
     }
     std::string bytes;
-    bytes.reserve(line.size() + 5);
+    bytes.reserve(lines.size() + 3);
     // A line cut off by an earlier crash must stay damaged and must not swallow this record.
     // A file that holds only a byte-order mark has no line to close.
     if (start > 0) {
@@ -328,15 +349,14 @@ HistoryResult append_history_record(const std::string& path, Clock& clock, const
         do {
             got = ::pread(fd.get(), tail, want, start - static_cast<off_t>(want));
         } while (got < 0 && errno == EINTR);
-        if (got < 0) return failure(path, "Could not read", errno);
+        if (got < 0) return fail_errno("Could not read", errno);
         const bool only_bom = want == 3 && std::string_view(tail, 3) == kUtf8Bom;
         if (got == static_cast<ssize_t>(want) && !only_bom && !is_line_end(tail[want - 1]))
             bytes += kCutLineCloser;
     }
-    bytes += line;
-    bytes += "\r\n";
+    bytes += lines;
 
-    // One write of the whole line. If it fails part way, what this call wrote is cut away
+    // One write of all the lines. If it fails part way, what this call wrote is cut away
     // again so the file stays as it was; the size is checked first, so that bytes anyone else
     // wrote are never removed.
     std::size_t written = 0;
@@ -353,20 +373,19 @@ HistoryResult append_history_record(const std::string& path, Clock& clock, const
     if (const int err = write_all(layer, fd.get(), bytes.data(), bytes.size(), written); err != 0) {
         // A fragment that stays is closed as a cut line by the next append.
         take_back();
-        return failure(path, "Could not write to", err);
+        return fail_errno("Could not write to", err);
     }
     int rc;
     do {
         rc = layer.fsync ? layer.fsync(fd.get()) : ::fsync(fd.get());
     } while (rc != 0 && errno == EINTR);
     if (rc != 0) {
-        // The disk may not keep the line: it goes, as after a failed write, so that the game
+        // The disk may not keep the lines: they go, as after a failed write, so that the game
         // is counted once, from the player's message, and never also from the file.
         const int err = errno;
-        if (take_back()) return failure(path, "Could not save", err);
-        HistoryResult kept = failure(
-            path, "Could not save",
-            std::string(describe_errno(err)) + "; the game's line is in the file but may not last");
+        if (take_back()) return fail_errno("Could not save", err);
+        HistoryResult kept =
+            fail("Could not save", std::string(describe_errno(err)) + "; " + append.kept);
         kept.line_kept = true;
         return kept;
     }
@@ -380,46 +399,16 @@ HistoryResult append_history_record(const std::string& path, Clock& clock, const
         done.changed = st.st_ctim;
     }
     unlock_file(fd.get());
-    if (const int err = fd.close_now(); err != 0) return failure(path, "Could not save", err);
+    if (const int err = fd.close_now(); err != 0) return fail_errno("Could not save", err);
     return done;
 }
-
-namespace {
-
-ssize_t plain_pread(int fd, void* data, std::size_t size, off_t offset) {
-    return ::pread(fd, data, size, offset);
-}
-
-// Opens the file for reading and calls on_line for each whole line (see history_scan).
-// False when the file cannot be opened, is not a regular file or is UTF-16 text.
-template <typename OnLine>
-bool scan_file(const std::string& path, OnLine&& on_line) {
-    FileDescriptor fd(open_history_file(path, O_RDONLY));
-    if (fd.get() < 0) return false;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    history_scan::Position pos;
-    return history_scan::read_lines(fd.get(), pos, plain_pread, on_line) ==
-           history_scan::Status::ok;
-}
-
-// A quoted name runs to the next quote, so a line that starts with a quote but not with this
-// name between quotes is another player's, and needs no parse. False means "maybe this
-// player's": the full parse decides.
-bool other_players_line(std::string_view line, std::string_view name) {
-    if (line.empty() || line[0] != '"') return false;
-    return !(line.size() > name.size() + 1 && line[name.size() + 1] == '"' &&
-             std::memcmp(line.data() + 1, name.data(), name.size()) == 0);
-}
-
-}  // namespace
 
 bool read_history_records(const std::string& path,
                           const std::function<void(const HistoryRecord&)>& visit) {
     HistoryRecord record;
     history_scan::Fields fields;
     // What is left without a line end is a write that was cut off, never a record.
-    return scan_file(path, [&](std::string_view line) {
+    return history_scan::scan_file(path, [&](std::string_view line) {
         if (!history_scan::parse_fields(line, fields)) return;
         assign_record(fields, record);
         visit(record);
@@ -538,7 +527,7 @@ HistoryCheck prepare_history_at_start(const std::string& path, Dialogs& dialogs,
 std::vector<std::string> collect_known_players(const std::string& path) {
     history_scan::NameTable seen;
     history_scan::Fields f;
-    scan_file(path, [&](std::string_view line) {
+    history_scan::scan_file(path, [&](std::string_view line) {
         if (history_scan::parse_fields(line, f)) seen.find_or_add(f.name);
     });
     return seen.names();
@@ -548,8 +537,9 @@ std::optional<std::pair<int, int>> find_last_level_and_subject(const std::string
                                                                const std::string& name) {
     std::optional<std::pair<int, int>> last;
     history_scan::Fields f;
-    scan_file(path, [&](std::string_view line) {
-        if (other_players_line(line, name) || !history_scan::parse_fields(line, f)) return;
+    history_scan::scan_file(path, [&](std::string_view line) {
+        if (history_scan::other_players_line(line, name) || !history_scan::parse_fields(line, f))
+            return;
         if (playable_level_and_subject(f.level, f.subject) && f.name == name)
             last = std::make_pair(f.level, f.subject);
     });
@@ -560,8 +550,9 @@ std::vector<int> scores_at(const std::string& path, const std::string& name, int
                            int subject) {
     std::vector<int> scores;
     history_scan::Fields f;
-    scan_file(path, [&](std::string_view line) {
-        if (other_players_line(line, name) || !history_scan::parse_fields(line, f)) return;
+    history_scan::scan_file(path, [&](std::string_view line) {
+        if (history_scan::other_players_line(line, name) || !history_scan::parse_fields(line, f))
+            return;
         if (f.level == level && f.subject == subject && f.name == name) scores.push_back(f.score);
     });
     return scores;

@@ -33,10 +33,8 @@ bool parse_int16(std::string_view field, int& out) {
     return true;
 }
 
-// Splits a line into its fields: a field is either a double-quoted text (which may hold
-// commas; blanks around the quotes are allowed) or a bare run of characters up to the next
-// comma. Returns the number of fields found, or -1 when the line is not well formed.
-// At most `max_fields` are stored; a line with more fields reports more than max_fields.
+}  // namespace
+
 int split_fields(std::string_view line, std::string_view* fields, int max_fields, bool* quoted) {
     int count = 0;
     std::size_t i = 0;
@@ -69,6 +67,8 @@ int split_fields(std::string_view line, std::string_view* fields, int max_fields
     }
     return count;
 }
+
+namespace {
 
 // The 16-bit number at p: an optional minus and one to five digits, followed by `stop`, or
 // by anything when `stop` is NUL. False for anything else, which the general parse judges.

@@ -7,7 +7,10 @@
 // where it stopped: what another copy of the game appends in between is then read, and
 // nothing before it again.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -25,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/file_io.h"
 #include "players/history.h"
 
 namespace gm::history_scan {
@@ -40,6 +44,21 @@ struct Fields {
 
 // Parses one line (without its line end) by the readers' rules; false for a damaged line.
 bool parse_fields(std::string_view line, Fields& out);
+
+// Splits a line into its fields: a field is either a double-quoted text (which may hold
+// commas; blanks around the quotes are allowed) or a bare run of characters up to the next
+// comma. Returns the number of fields found, or -1 when the line is not well formed.
+// At most `max_fields` are stored; a line with more fields reports more than max_fields.
+int split_fields(std::string_view line, std::string_view* fields, int max_fields, bool* quoted);
+
+// A quoted name runs to the next quote, so a line that starts with a quote but not with this
+// name between quotes is another player's, and needs no parse. False means "maybe this
+// player's": the full parse decides.
+inline bool other_players_line(std::string_view line, std::string_view name) {
+    if (line.empty() || line[0] != '"') return false;
+    return !(line.size() > name.size() + 1 && line[name.size() + 1] == '"' &&
+             std::memcmp(line.data() + 1, name.data(), name.size()) == 0);
+}
 
 // The quick road for a line exactly as the writer writes it, starting at p, with its line end
 // before `end`: fills `out` as parse_fields would and returns the CR or LF that ends the line.
@@ -271,6 +290,24 @@ Status read_records(int fd, Position& pos, Pread&& pread, OnRecord&& on_record,
             if (parse_fields(line, f)) on_record(std::as_const(f));
         },
         stop);
+}
+
+inline ssize_t plain_pread(int fd, void* data, std::size_t size, off_t offset) {
+    return ::pread(fd, data, size, offset);
+}
+
+// Opens the file at `path` as the history's readers do (open_history_file: its link rules,
+// never waiting on a named pipe) and calls on_line(std::string_view) for each whole line, as
+// read_lines does. False when the file cannot be opened, is not a regular file or is UTF-16
+// text.
+template <typename OnLine>
+bool scan_file(const std::string& path, OnLine&& on_line) {
+    FileDescriptor fd(open_history_file(path, O_RDONLY));
+    if (fd.get() < 0) return false;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    Position pos;
+    return read_lines(fd.get(), pos, plain_pread, std::forward<OnLine>(on_line)) == Status::ok;
 }
 
 }  // namespace gm::history_scan
