@@ -1,17 +1,21 @@
 #include "players/game_record.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <string>
 
 #include "core/services.h"
 #include "core/session.h"
 #include "players/history_memory.h"
+#include "players/presidents_file.h"
 
 namespace gm {
 
 HistoryResult record_finished_game(Session& session, Clock& clock, Dialogs& dialogs,
                                    const std::string& history_file, int score,
-                                   const HistoryFileLayer& layer) {
+                                   const PresidentTally& met, const HistoryFileLayer& layer,
+                                   const HistoryFileLayer& presidents_layer) {
     session.last_game_score = static_cast<std::int16_t>(std::clamp(score, -32768, 32767));
 
     const HistoryResult result =
@@ -26,14 +30,30 @@ HistoryResult record_finished_game(Session& session, Clock& clock, Dialogs& dial
                                    session.subject_choice,
                                    session.last_game_score},
                                   result);
-    if (!result.ok) {
+    // The presidents file is made only beside a history that is there: a history folder that
+    // came loose must not be replaced by new files on this computer.
+    struct stat st {};
+    const bool history_there = ::stat(history_file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const HistoryResult presidents = append_president_records(
+        presidents_path(history_file), clock, session.player_name,
+        meeting_for_level(session.game_level), met, history_there, presidents_layer);
+    if (!result.ok || !presidents.ok) {
         MessageBox box;
-        box.title = kScoreNotSavedTitle;
-        box.text = "This game's score (" + std::to_string(session.last_game_score) +
-                   ") could not be saved to the score history file.\r" + result.error;
         box.buttons = Buttons::ok;
         box.icon = Icon::exclamation;
         box.default_button = Answer::ok;
+        if (!result.ok) {
+            box.title = kScoreNotSavedTitle;
+            box.text = "This game's score (" + std::to_string(session.last_game_score) +
+                       ") could not be saved to the score history file.\r" + result.error;
+            if (!presidents.ok) box.text += "\r" + presidents.error;
+        } else {
+            box.title = kPresidentsNotSavedTitle;
+            box.text =
+                "This game's score was saved, but the presidents you met in it could not be "
+                "saved to the presidents file.\r" +
+                presidents.error;
+        }
         dialogs.show(box);
     }
     return result;

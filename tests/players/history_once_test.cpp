@@ -123,7 +123,8 @@ TEST_F(HistoryOnceTest, AFailedFlushCountsTheGameOnce) {
             return -1;
         };
         const std::size_t shown = dialogs.shown.size();
-        const HistoryResult r = record_finished_game(session, clock_, dialogs, path_, 70, layer);
+        const HistoryResult r =
+            record_finished_game(session, clock_, dialogs, path_, 70, {}, layer);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.line_kept, other_writer);
         ASSERT_EQ(dialogs.shown.size(), shown + 1);
