@@ -94,6 +94,7 @@ void IqTest::setup() {
     if (state_.question_number == 0) {
         state_.iq_score = 0;
         state_.missed.clear();
+        state_.tally.clear();
     }
     ++state_.question_number;
 
@@ -171,12 +172,14 @@ void IqTest::answer(const std::string& caption) {
     if (!right_) {
         play_gated(services_.sound, session_, Cue::error);
         state_.missed.record(answer_.president);
+        state_.tally.wrong(answer_.president);
         incorrect_line_ = "Oops! " + caption + " is wrong.";
         correct_line_ = right_name + " is the correct answer.";
         return;
     }
     correct_line_ = right_name + " is correct.";
     play_praise(services_.sound, services_.random, services_.clock, session_);
+    state_.tally.right(answer_.president);
     state_.iq_score += kIqPointsPerAnswer;
 }
 
@@ -186,7 +189,8 @@ IqTest::Next IqTest::click_continue() {
     const int score = state_.iq_score;
     state_.iq_score = 0;
     session.game_level = kIqTestLevel;
-    record_finished_game(session_, services_.clock, services_.dialogs, files_.history, score);
+    record_finished_game(session_, services_.clock, services_.dialogs, files_.history, score,
+                         state_.tally);
     state_.question_number = 0;
     return Next::score_summary;
 }

@@ -9,6 +9,7 @@
 
 #include "content/essays.h"
 #include "core/missed_presidents.h"
+#include "core/president_tally.h"
 #include "core/services.h"
 
 namespace gm {
@@ -31,6 +32,8 @@ struct IqTestState {
     // The presidents of the questions answered wrongly in this test; emptied when the next
     // test starts, so the score summary still has it after question 20.
     MissedPresidents missed;
+    // Right and wrong answers per president in this test, for the presidents file.
+    PresidentTally tally;
 
     // A Level or Subject choice abandons the test; the next load is question 1.
     void clear_counters() {

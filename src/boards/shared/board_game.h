@@ -13,6 +13,7 @@
 #include "boards/shared/pair_scoring.h"
 #include "boards/shared/tick_counter.h"
 #include "core/missed_presidents.h"
+#include "core/president_tally.h"
 
 namespace gm::board {
 
@@ -48,6 +49,11 @@ struct BoardGame {
     // whose name was missed, the president a bonus question asked about. Emptied when the
     // next game starts, so the score summary still has it after the game ends.
     MissedPresidents missed;
+    // Every answer of this game about each president: a matched pair and a right name or
+    // bonus answer count as right, each president of a wrong pair, a wrong name and a wrong
+    // bonus answer as wrong. Written to the presidents file when the game ends; emptied when
+    // the next game starts.
+    PresidentTally tally;
 
     // The Level and Subject menus abandon the game: its round score and total go.
     void clear_counters() {

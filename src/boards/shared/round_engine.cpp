@@ -95,6 +95,7 @@ void RoundEngine::setup() {
         s.clear_president_used();
         game_.pick_count = 0;
         game_.missed.clear();
+        game_.tally.clear();
     }
 
     deal_presidents();
@@ -338,6 +339,8 @@ void RoundEngine::pick(int i) {
     // Either card may be the one the player did not know: both presidents count as missed.
     game_.missed.record(round_.first_pick_president);
     game_.missed.record(round_.pick_president);
+    game_.tally.wrong(round_.first_pick_president);
+    game_.tally.wrong(round_.pick_president);
     edit_card(i).frame = wrong_frame(board_.pick);
     edit_card(round_.first_pick_index).frame = wrong_frame(board_.pick);
 }
@@ -410,6 +413,7 @@ void RoundEngine::click_name(int j) {
         score_wrong();
         // The pair was right; it is its president's name the player did not know.
         game_.missed.record(round_.pick_president);
+        game_.tally.wrong(round_.pick_president);
         pressed.enabled = false;
         view_.instruction = {kOops, true};
         if (board_.beep_on_wrong_name) services_.sound.beep();
@@ -436,6 +440,8 @@ void RoundEngine::click_name(int j) {
 
 void RoundEngine::score_pair() {
     ++round_.pairs_done;
+    // A pair is scored once it is matched (and named, on a two-clue level).
+    game_.tally.right(round_.pick_president);
     score_right_pair(board_.scoring, game_.scores, round_.time_bonus);
     view_.status.show_scores(game_.scores);
 }
@@ -454,7 +460,12 @@ void RoundEngine::answer_bonus(int i) {
         answer_bonus_question(services_, session_, view_.bonus,
                               std::span(view_.cards).subspan(kAnswerCardFirst, kAnswerCards), which,
                               game_.scores, game_.average_score, view_.status);
-    if (!answer.right) game_.missed.record(round_.zany_president);
+    if (answer.right) {
+        game_.tally.right(round_.zany_president);
+    } else {
+        game_.missed.record(round_.zany_president);
+        game_.tally.wrong(round_.zany_president);
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -604,7 +615,7 @@ PlayAgain RoundEngine::click_play_again() {
     }
     Session& s = session_;
     const int score = average_score(game_.scores.total_game_score, s.round_number);
-    record_finished_game(s, services_.clock, services_.dialogs, files_.history, score);
+    record_finished_game(s, services_.clock, services_.dialogs, files_.history, score, game_.tally);
     s.round_number = 0;
     game_.deal.progress.last_round = false;
     game_.scores.total_game_score = 0;
