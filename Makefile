@@ -84,7 +84,7 @@ package: build
 # New inputs go to build-fuzz/corpus; a crash stops with the input saved beside them.
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
-FUZZ_TARGETS ?= rtf content essay history_line history_scan history_long report
+FUZZ_TARGETS ?= rtf content essay history_line history_scan history_long report presidents
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
