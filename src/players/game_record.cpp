@@ -12,6 +12,21 @@
 
 namespace gm {
 
+namespace {
+
+// The presidents file is made only beside a history that is there: a history folder that
+// came loose must not be replaced by new files on this computer.
+HistoryResult append_presidents_beside(const std::string& history_file, Clock& clock,
+                                       const std::string& name, const Meeting& meeting,
+                                       const PresidentTally& met, const HistoryFileLayer& layer) {
+    struct stat st {};
+    const bool history_there = ::stat(history_file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return append_president_records(presidents_path(history_file), clock, name, meeting, met,
+                                    history_there, layer);
+}
+
+}  // namespace
+
 HistoryResult record_finished_game(Session& session, Clock& clock, Dialogs& dialogs,
                                    const std::string& history_file, int score,
                                    const PresidentTally& met, const HistoryFileLayer& layer,
@@ -30,13 +45,9 @@ HistoryResult record_finished_game(Session& session, Clock& clock, Dialogs& dial
                                    session.subject_choice,
                                    session.last_game_score},
                                   result);
-    // The presidents file is made only beside a history that is there: a history folder that
-    // came loose must not be replaced by new files on this computer.
-    struct stat st {};
-    const bool history_there = ::stat(history_file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    const HistoryResult presidents = append_president_records(
-        presidents_path(history_file), clock, session.player_name,
-        meeting_for_level(session.game_level), met, history_there, presidents_layer);
+    const HistoryResult presidents =
+        append_presidents_beside(history_file, clock, session.player_name,
+                                 meeting_for_level(session.game_level), met, presidents_layer);
     if (!result.ok || !presidents.ok) {
         MessageBox box;
         box.buttons = Buttons::ok;
@@ -57,6 +68,27 @@ HistoryResult record_finished_game(Session& session, Clock& clock, Dialogs& dial
         dialogs.show(box);
     }
     return result;
+}
+
+HistoryResult record_practice_game(Session& session, Clock& clock, Dialogs& dialogs,
+                                   const std::string& history_file, const PresidentTally& met,
+                                   const HistoryFileLayer& layer) {
+    const HistoryResult presidents =
+        append_presidents_beside(history_file, clock, session.player_name,
+                                 {MeetingKind::practice, session.game_level}, met, layer);
+    if (!presidents.ok) {
+        MessageBox box;
+        box.title = kPresidentsNotSavedTitle;
+        box.text =
+            "The presidents you met in this practice could not be saved to the presidents "
+            "file.\r" +
+            presidents.error;
+        box.buttons = Buttons::ok;
+        box.icon = Icon::exclamation;
+        box.default_button = Answer::ok;
+        dialogs.show(box);
+    }
+    return presidents;
 }
 
 }  // namespace gm

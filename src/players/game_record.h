@@ -32,4 +32,13 @@ HistoryResult record_finished_game(Session& session, Clock& clock, Dialogs& dial
                                    const HistoryFileLayer& layer = {},
                                    const HistoryFileLayer& presidents_layer = {});
 
+// The end of a practice game on level game_level's board: no score history line (practice is
+// not a game of the history, whose readers must never meet a kind of line they do not
+// know), only the presidents in `met` appended to the presidents file beside the history as
+// "practice N", made only beside a history that exists. When that fails, shows a modal
+// exclamation box with an OK button that says so and why. Returns the append's result.
+HistoryResult record_practice_game(Session& session, Clock& clock, Dialogs& dialogs,
+                                   const std::string& history_file, const PresidentTally& met,
+                                   const HistoryFileLayer& layer = {});
+
 }  // namespace gm

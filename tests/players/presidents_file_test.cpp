@@ -334,5 +334,26 @@ TEST_F(FinishedGameTest, NoPresidentsFileIsMadeWhereTheHistoryCouldNotBe) {
     EXPECT_FALSE(fs::exists(path_));
 }
 
+TEST_F(FinishedGameTest, APracticeWritesItsPresidentsButNoScore) {
+    std::ofstream(history_, std::ios::binary) << "\"Bo\",\"01-02-2025\",1,0,50\r\n";
+    const HistoryResult r =
+        record_practice_game(session_, clock_, dialogs_, history_, tally({{9, 1, 2}}));
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(dialogs_.shown.empty());
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(records()[0].meeting, (Meeting{MeetingKind::practice, 3}));
+    int games = 0;
+    read_history_records(history_, [&](const HistoryRecord&) { ++games; });
+    EXPECT_EQ(games, 1);
+
+    // Beside no history, nothing is made, and the player is told.
+    fs::remove(history_);
+    fs::remove(path_);
+    EXPECT_FALSE(record_practice_game(session_, clock_, dialogs_, history_, tally({{9, 1, 0}})).ok);
+    EXPECT_FALSE(fs::exists(path_));
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].title, kPresidentsNotSavedTitle);
+}
+
 }  // namespace
 }  // namespace gm
