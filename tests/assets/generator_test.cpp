@@ -264,6 +264,31 @@ TEST(PortraitTable, HeadShapeMovesOutlineAndFeatures) {
               std::string::npos);
 }
 
+// A beard split at the chin leaves a notch of what lies behind it under the chin, and a
+// forelock lays hair over the forehead where a plain cut shows skin.
+TEST(PortraitTable, SplitBeardAndForelockPaintWhereTheySay) {
+    const PortraitTable t = parse_portrait_table(
+        "president 1 A\nbeard full colour=#00c000 length=18\nhair short colour=#00c000 part=right\n"
+        "president 2 B\nbeard full colour=#00c000 length=18 split=1\n"
+        "hair short colour=#00c000 part=right forelock=1\n");
+    ASSERT_TRUE(t.error.empty()) << t.error;
+    const Sitter &plain = t.portraits[0], &marked = t.portraits[1];
+    EXPECT_FLOAT_EQ(marked.beard_split, 1.0f);
+    EXPECT_FLOAT_EQ(marked.forelock, 1.0f);
+    const paint::Geo g = paint::make_geo(plain);
+    auto green = [](const Image& img, float x, float y) {
+        const Rgb8 p = img.at(static_cast<int>(x), static_cast<int>(y));
+        return p.g > p.r + 60 && p.g > p.b + 60;
+    };
+    const Image a = render_portrait(plain), b = render_portrait(marked);
+    const float notch_y = g.chin + 18.0f * 0.9f;
+    EXPECT_TRUE(green(a, g.cx, notch_y));
+    EXPECT_FALSE(green(b, g.cx, notch_y));
+    const float lock_x = g.cx + 0.12f * g.fw + 1.0f, lock_y = g.top + 0.19f * g.H + 2.5f;
+    EXPECT_FALSE(green(a, lock_x, lock_y));
+    EXPECT_TRUE(green(b, lock_x, lock_y));
+}
+
 // A turned canvas draws every shape turned about its pivot, and drawing after the turn is
 // cleared lands where it is asked to: a head can lean while the clothes stay upright.
 TEST(Canvas, TurnsShapesAboutThePivotUntilCleared) {

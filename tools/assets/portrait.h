@@ -83,6 +83,7 @@ struct Sitter {
     float hair_volume = 2.0f;  // pixels beyond the skull
     int part_side = 1;         // +1 parting on the picture's right, -1 left, 0 none
     float hair_length = 0.0f;  // how much further long hair behind the ears falls (pixels)
+    float forelock = 0.0f;     // 0..1 a big curl of hair falling onto the forehead
 
     Color brow_color = hex(0x4a3426);
     bool brow_color_set = false;
@@ -126,6 +127,7 @@ struct Sitter {
     Beard beard = Beard::none;
     float beard_length = 6.0f;  // pixels below the chin
     float beard_ragged = 0.0f;  // 0..1 stray locks hanging from an untrimmed beard
+    float beard_split = 0.0f;   // 0..1 a full beard parted at the chin into two points
     Whiskers whiskers = Whiskers::none;
     float whisker_bulk = 2.0f;
     Moustache moustache = Moustache::none;

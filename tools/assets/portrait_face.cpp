@@ -273,6 +273,16 @@ void paint_nose(Canvas& cv, const Sitter& s, const Geo& g) {
     const float tip_y = (s.nose == Nose::ski ? y - 1.6f : y - 1.0f) + 0.9f * hook;
     cv.glow(c - 0.3f, tip_y, 2.2f * n * wing * (0.8f + 0.2f * s.nose_tip), 1.7f * n,
             lighten(s.skin, 0.22f), 0.55f);
+    if (hook > 0.6f) {  // a strongly hooked, Roman nose: the arch stands out in the outline
+        const float k = (hook - 0.6f) / 0.4f;
+        cv.stroke(open_spline({{c + 1.0f, g.eye_y + 1.0f},
+                               {c + 1.6f + 1.4f * k * n, (g.eye_y + y) / 2 - 1.0f},
+                               {c + 1.2f + 1.0f * k * n, y - 1.5f},
+                               {c - 0.2f, tip_y + 1.6f}},
+                              5),
+                  0.5f + 0.3f * k, dark, 0.7f * k);
+        cv.glow(c + 0.2f, tip_y + 2.3f, 2.0f * n, 0.9f, darken(s.skin, 0.5f), 0.5f * k);
+    }
     if (hook > 0)  // the tip hanging over the nostrils casts a shadow under itself
         cv.stroke(
             open_spline({{c - 1.3f, tip_y + 1.0f}, {c, tip_y + 1.6f}, {c + 1.3f, tip_y + 1.0f}}, 4),
@@ -400,8 +410,15 @@ void paint_beard(Canvas& cv, const Sitter& s, const Geo& g) {
                  {c + fw + 0.3f, g.eye_y - 1.5f},
                  {c + fw + 1.3f + bulk * 0.5f, g.eye_y + 6},
                  {c + g.jw + bulk, g.jaw_y + 1},
-                 {c + (g.cw + bulk * 0.8f + L * 0.15f) * taper, g.chin + L * 0.6f},
-                 {c, g.chin + L}};
+                 {c + (g.cw + bulk * 0.8f + L * 0.15f) * taper, g.chin + L * 0.6f}};
+        if (s.beard_split > 0) {  // two points with a notch between them under the chin
+            const float sp = s.beard_split;
+            right.push_back({c + g.cw * 0.7f + 2.5f * sp, g.chin + L});
+            right.push_back({c + 2.4f * sp, g.chin + L * (1.0f - 0.3f * sp)});
+            right.push_back({c, g.chin + L * (1.0f - 0.45f * sp)});
+        } else {
+            right.push_back({c, g.chin + L});
+        }
     } else {  // chin curtain: along the jaw, cheeks and upper lip shaven
         right = {{c, my + 3.2f},
                  {c + 3.5f, my + 3.4f},
@@ -419,6 +436,12 @@ void paint_beard(Canvas& cv, const Sitter& s, const Geo& g) {
     cv.set_clip(shape);
     cv.glow(c - 3, g.chin - 1, 6, 4, lighten(s.beard_color, 0.25f), 0.35f);
     cv.glow(c + fw, g.chin, 5, 10, darken(s.beard_color, 0.3f), 0.45f);
+    if (s.beard_split > 0)  // the parting runs up from the notch
+        cv.stroke(open_spline({{c, g.chin + L * (1.0f - 0.42f * s.beard_split)},
+                               {c + 0.3f, g.chin + L * 0.35f},
+                               {c, g.mouth_y + 4.0f}},
+                              4),
+                  0.7f, darken(s.beard_color, 0.45f), 0.6f * s.beard_split);
     cv.clear_clip();
     if (s.beard_ragged > 0) {  // untrimmed locks hanging unevenly below the beard's edge
         const Color lock = darken(s.beard_color, 0.08f);

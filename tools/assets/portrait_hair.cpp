@@ -373,6 +373,27 @@ void paint_hair(Canvas& cv, const Sitter& s, const Geo& g) {
         default:
             break;
     }
+    if (s.forelock > 0) {  // a thick curl tumbling onto the forehead from the parting
+        const float side = part != 0 ? -part : -1.0f, f = s.forelock;
+        const float hl = g.top + k.hairline * g.H;
+        const float x = c + side * 0.12f * fw, y = hl + 1.0f + 3.5f * f;
+        const Path lock = closed_spline({{x + side * 5.0f * f, hl - 3.0f},
+                                         {x - side * 4.5f * f, hl - 2.0f},
+                                         {x - side * 5.5f * f, y},
+                                         {x - side * 1.5f * f, y + 3.0f * f},
+                                         {x + side * 3.0f * f, y + 1.0f},
+                                         {x + side * 1.0f * f, y - 1.0f},
+                                         {x + side * 3.5f * f, hl + 1.0f}},
+                                        4);
+        hairy_fill(cv, lock, s.hair_color, side * 0.6f, 0.8f, seed + 7);
+        cv.stroke(open_spline({{x + side * 3.0f * f, hl - 1.5f},
+                               {x - side * 3.5f * f, y - 1.0f},
+                               {x - side * 0.5f * f, y + 1.5f * f},
+                               {x + side * 1.5f * f, y - 0.5f}},
+                              5),
+                  0.55f, groove, 0.8f);
+        cv.glow(x - side * 2.0f, hl, 3.0f * f, 2.0f * f, lighten(s.hair_color, 0.3f), 0.35f);
+    }
 }
 
 }  // namespace gm::assetgen::paint

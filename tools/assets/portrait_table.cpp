@@ -177,6 +177,7 @@ const std::map<std::string, Setter>& setters() {
              return r.params(l, {{"colour", r.col(l, p.hair_color)},
                                  {"volume", r.num(l, 0.0f, 8.0f, p.hair_volume)},
                                  {"length", r.num(l, 0.0f, 12.0f, p.hair_length)},
+                                 {"forelock", r.num(l, 0.0f, 1.0f, p.forelock)},
                                  {"part", [&r, &l, &p](const std::string& v) {
                                       if (v == "left")
                                           p.part_side = -1;
@@ -250,7 +251,8 @@ const std::map<std::string, Setter>& setters() {
              if (!r.choice(l, first, kBeard, p.beard)) return false;
              return r.params(l, {{"colour", r.col(l, p.beard_color, &p.beard_color_set)},
                                  {"length", r.num(l, 0.0f, 24.0f, p.beard_length)},
-                                 {"ragged", r.num(l, 0.0f, 1.0f, p.beard_ragged)}});
+                                 {"ragged", r.num(l, 0.0f, 1.0f, p.beard_ragged)},
+                                 {"split", r.num(l, 0.0f, 1.0f, p.beard_split)}});
          }},
         {"whiskers",
          [](Reader& r, const Line& l, const std::string& first, Sitter& p) {
