@@ -265,6 +265,14 @@ void paint_nose(Canvas& cv, const Sitter& s, const Geo& g) {
     if (s.nose == Nose::bulbous) {  // a round, ruddy ball of a tip, shaded beneath
         cv.glow(c + 0.4f, y + 0.2f, 2.8f * n, 2.0f * n, darken(s.skin, 0.35f), 0.4f);
         cv.glow(c, y - 1.1f, 2.4f * n, 2.1f * n, hex(0xd98474), 0.55f);
+        // The ball's outline: round wings and a heavy rim under the tip.
+        cv.stroke(open_spline({{c - 2.6f * n, y - 2.2f},
+                               {c - 2.9f * n, y + 0.2f},
+                               {c, y + 1.3f * n},
+                               {c + 2.9f * n, y + 0.2f},
+                               {c + 2.6f * n, y - 2.2f}},
+                              6),
+                  0.7f, darken(s.skin, 0.42f), 0.7f);
     }
     if (s.nose == Nose::ski) {  // the scooped bridge and the tip turned up, showing its underside
         cv.glow(c + 1.2f, y - 4.0f, 1.6f, 2.2f, darken(s.skin, 0.3f), 0.5f);
