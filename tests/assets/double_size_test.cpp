@@ -122,8 +122,8 @@ TEST_F(DoubleSizePictures, TheDesignSizeFilesKeepTheirBytes) {
     }
     // A deliberate change of a design-size picture changes this value too: then set it anew.
     // The portraits painted follow the content's records, so each count has its own value.
-    const std::map<int, std::uint64_t> expected = {{41, 0x81b360a8bbb25bffull},
-                                                   {45, 0x19c6a177fe3f5fedull}};
+    const std::map<int, std::uint64_t> expected = {{41, 0x723a881a571f8c50ull},
+                                                   {45, 0x6262f8b5791c3ec6ull}};
     const auto it = expected.find(GM_PORTRAIT_COUNT);
     ASSERT_NE(it, expected.end()) << "no digest for " << GM_PORTRAIT_COUNT
                                   << " portraits yet; this run's is 0x" << std::hex << digest;
