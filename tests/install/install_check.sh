@@ -13,6 +13,7 @@ for f in bin/gavelmoor share/gavelmoor/presidents_numb.txt share/gavelmoor/presi
          share/gavelmoor/pres_41.bmp share/gavelmoor/pres_41@2x.bmp share/gavelmoor/5applaus.wav \
          "share/gavelmoor/Deccription of Gavelmoor.rtf" share/applications/gavelmoor.desktop \
          share/metainfo/io.github.gavelmoor.Gavelmoor.metainfo.xml share/man/man6/gavelmoor.6.gz \
+         bin/gavelmoor-report share/man/man1/gavelmoor-report.1.gz \
          share/doc/gavelmoor/copyright; do
     [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
