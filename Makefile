@@ -75,9 +75,13 @@ bench: build bench-deps
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The Debian package gavelmoor_<version>_amd64.deb, in $(BUILD)/package/.
+# The Debian packages gavelmoor_<version>_<arch>.deb (programs and modules) and
+# gavelmoor-data_<version>_all.deb (content), in $(BUILD)/package/, then linted as the
+# install tests lint them.
 package: build
 	cd $(BUILD) && cpack --config CPackConfig.cmake
+	lintian --pedantic -I -E --fail-on error,warning --tag-display-limit 0 \
+	    $(BUILD)/package/gavelmoor_*.deb $(BUILD)/package/gavelmoor-data_*_all.deb
 
 # Fuzzing: a clang build of only the readers with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, then each target for FUZZ_SECONDS on its seeds and dictionary.

@@ -14,7 +14,7 @@ for f in bin/gavelmoor share/gavelmoor/presidents_numb.txt share/gavelmoor/presi
          "share/gavelmoor/Deccription of Gavelmoor.rtf" share/applications/gavelmoor.desktop \
          share/metainfo/io.github.gavelmoor.Gavelmoor.metainfo.xml share/man/man6/gavelmoor.6.gz \
          bin/gavelmoor-report share/man/man1/gavelmoor-report.1.gz \
-         share/doc/gavelmoor/copyright; do
+         share/doc/gavelmoor/copyright share/doc/gavelmoor-data/copyright; do
     [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 for size in 16 22 32 48 64 128 256; do
