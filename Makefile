@@ -72,13 +72,16 @@ test: build
 bench: build bench-deps
 	cd $(BUILD)/run && for b in ../bench/gavelmoor-bench-*; do [ -x "$$b" ] && "$$b"; done; true
 
-install: build
+# Both build only what is installed, not the tests.
+install: configure
+	cmake --build $(BUILD) -j $(JOBS) --target gavelmoor_installed
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The Debian packages gavelmoor_<version>_<arch>.deb (programs and modules) and
 # gavelmoor-data_<version>_all.deb (content), in $(BUILD)/package/, then linted as the
 # install tests lint them.
-package: build
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target gavelmoor_installed
 	cd $(BUILD) && cpack --config CPackConfig.cmake
 	lintian --pedantic -I -E --fail-on error,warning --tag-display-limit 0 \
 	    $(BUILD)/package/gavelmoor_*.deb $(BUILD)/package/gavelmoor-data_*_all.deb
