@@ -17,20 +17,32 @@ CCACHE := $(shell command -v ccache 2>/dev/null)
 ifneq ($(CCACHE),)
 export CCACHE_BASEDIR := $(CURDIR)
 LAUNCHER := -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_CXX_FLAGS=-fdebug-prefix-map=$(CURDIR)=.
+# The precompiled Qt and GoogleTest headers are cached only with these (ccache's manual).
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 endif
 
-# Debian 12 packages the build, the tests and the game need.
-PACKAGES = cmake make g++ pkg-config \
+# The Debian 12 packages each command needs. `make run` installs only what building and
+# running the game takes; the others add theirs.
+PACKAGES = cmake make g++ pkg-config ccache \
            qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins libgl-dev \
-           libgtest-dev libgmock-dev libbenchmark-dev \
-           fonts-liberation fonts-liberation2 fonts-dejavu-core ccache \
-           qt6-charts-dev libqt6charts6 libqt6opengl6-dev chromium \
-           zlib1g-dev desktop-file-utils appstream lintian dpkg-dev file \
-           clang libclang-rt-14-dev
+           qt6-charts-dev libqt6charts6 libqt6opengl6-dev zlib1g-dev \
+           fonts-liberation fonts-liberation2 fonts-dejavu-core
 
-# What `make bench` adds: an X server, so that start-up and the summary are timed on a real
-# display, as a player sees them.
-BENCH_PACKAGES = xvfb
+# What `make package` adds: the tools cpack's Debian generator runs, and lintian, which checks
+# the packages it makes.
+PACKAGE_PACKAGES = dpkg-dev file lintian
+
+# What `make test` adds: GoogleTest, the validators and lintian the install tests run (they
+# build the package too), and chromium, which prints the teacher's report to PDF.
+TEST_PACKAGES = libgtest-dev libgmock-dev desktop-file-utils appstream lintian chromium \
+                $(PACKAGE_PACKAGES)
+
+# What `make bench` adds to the tests': Google Benchmark, and an X server, so that start-up
+# and the summary are timed on a real display, as a player sees them.
+BENCH_PACKAGES = libbenchmark-dev xvfb
+
+# What `make fuzz` adds: clang with libFuzzer and the sanitizers' run-time.
+FUZZ_PACKAGES = clang libclang-rt-14-dev
 
 # Installs those of the packages given that are missing.
 define install_missing
@@ -47,29 +59,50 @@ endef
 # Where `make install` puts the game; `make install PREFIX=~/.local` for one user.
 PREFIX ?= /usr/local
 
-.PHONY: all deps bench-deps configure build run test bench install package fuzz clean
+.PHONY: all deps test-deps bench-deps package-deps fuzz-deps configure build game run test \
+        bench install package fuzz clean
 
 all: build
 
 deps:
 	$(call install_missing,$(PACKAGES))
 
-bench-deps:
+test-deps: deps
+	$(call install_missing,$(TEST_PACKAGES))
+
+bench-deps: test-deps
 	$(call install_missing,$(BENCH_PACKAGES))
 
+package-deps: deps
+	$(call install_missing,$(PACKAGE_PACKAGES))
+
+fuzz-deps: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
+
+# The tests and benchmarks are configured when GoogleTest and Google Benchmark are installed.
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DGAVELMOOR_SANITIZE=$(SANITIZE) $(LAUNCHER)
 
+# Everything configured: the game, its tools and (when configured) the tests.
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The game alone: the program, its modules and the run folder (with the asset generator that
+# paints its pictures), no test, benchmark or other tool.
+game: configure
+	cmake --build $(BUILD) -j $(JOBS) --target gavelmoor_game
+
+run: game
 	cd $(BUILD)/run && ./gavelmoor
 
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+# Installs the tests' packages before configuring, so that the tests are configured.
+test: test-deps
+	$(MAKE) build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-bench: build bench-deps
+bench: bench-deps
+	$(MAKE) configure
+	cmake --build $(BUILD) -j $(JOBS) --target gavelmoor_game gavelmoor_benches
 	cd $(BUILD)/run && for b in ../bench/gavelmoor-bench-*; do [ -x "$$b" ] && "$$b"; done; true
 
 # Both build only what is installed, not the tests.
@@ -80,7 +113,8 @@ install: configure
 # The Debian packages gavelmoor_<version>_<arch>.deb (programs and modules) and
 # gavelmoor-data_<version>_all.deb (content), in $(BUILD)/package/, then linted as the
 # install tests lint them.
-package: configure
+package: package-deps
+	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS) --target gavelmoor_installed
 	cd $(BUILD) && cpack --config CPackConfig.cmake
 	lintian --pedantic -I -E --fail-on error,warning --tag-display-limit 0 \
@@ -93,9 +127,9 @@ FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TARGETS ?= rtf content essay history_line history_scan history_long report presidents
 
-fuzz: deps
+fuzz: fuzz-deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DGAVELMOOR_FUZZ=ON $(LAUNCHER)
+	    -DGAVELMOOR_FUZZ=ON -DGAVELMOOR_TESTS=OFF $(LAUNCHER)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
