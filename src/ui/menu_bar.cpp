@@ -1,8 +1,11 @@
 #include "ui/menu_bar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <array>
 #include <string>
 #include <utility>
@@ -176,6 +179,54 @@ void add_exit_entry(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
                      [&ctx] { confirm_quit(ctx.dialogs, ctx.flow); });
 }
 
+// Escape on a menu of the bar closes it and gives the keys back to the screen, to the control
+// that had them before the menu opened. Left to itself the bar would keep them, showing no
+// mark, so that Tab and the arrows seemed dead and Space opened a menu again.
+class EscapeBackToScreen final : public QObject {
+public:
+    explicit EscapeBackToScreen(QMenuBar* bar) : QObject(bar), bar_(bar) {}
+
+    // Watches a menu of the bar: where the keys were when it opened, and Escape on it.
+    void watch(QMenu* menu) {
+        menu->installEventFilter(this);
+        QObject::connect(menu, &QMenu::aboutToShow, this, [this] {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && focus->window() == bar_->window() && !qobject_cast<QMenuBar*>(focus))
+                before_ = focus;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            // Once the menu has closed, the bar leaves its keyboard mode and the control
+            // that had the keys gets them back.
+            QPointer<QMenuBar> bar = bar_;
+            QPointer<QWidget> before = before_;
+            QMetaObject::invokeMethod(
+                this,
+                [bar, before] {
+                    if (!bar || QApplication::activePopupWidget()) return;
+                    if (bar->hasFocus()) {
+                        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                        QCoreApplication::sendEvent(bar, &esc);
+                    }
+                    if (before && before->isVisible() && before->isEnabled()) {
+                        before->window()->activateWindow();
+                        before->setFocus(Qt::MenuBarFocusReason);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMenuBar* bar_;
+    QPointer<QWidget> before_;
+};
+
 }  // namespace
 
 MessageBox about_box(const std::string& history_file) {
@@ -272,6 +323,9 @@ QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
 
     add_help_menu(bar, ctx, d);
     add_exit_entry(bar, ctx, d);
+    auto* escape = new EscapeBackToScreen(bar);
+    for (QAction* a : bar->actions())
+        if (a->menu()) escape->watch(a->menu());
     screen.install_menu_bar(bar);
     return bar;
 }

@@ -2,6 +2,7 @@
 // letter open a menu, and the letter alone picks an entry of the open menu.
 
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include "support/screen_world.h"
@@ -127,6 +128,39 @@ TEST_F(MenuKeys, OnTheWelcomeScreenAltHOpensHelpAndALetterShowsAbout) {
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].title, "Quit?");
     EXPECT_FALSE(flow.is_open(screens::goodbye));
+}
+
+// Escape closes a menu opened from the keyboard and gives the keys back to the control that
+// had them: Tab moves on from it, and Space presses it rather than opening a menu again.
+TEST_F(MenuKeys, EscapeClosesTheMenuAndTheFocusGoesBackWhereItWas) {
+    ScreenWindow* w = show(screens::three_board);
+    ASSERT_NE(w, nullptr);
+    auto* first = new QPushButton("First", w->client());
+    auto* second = new QPushButton("Second", w->client());
+    first->move(10, 10);
+    second->move(10, 60);
+    int presses = 0;
+    QObject::connect(first, &QPushButton::clicked, [&presses] { ++presses; });
+    first->show();
+    second->show();
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    for (Qt::Key letter : {Qt::Key_L, Qt::Key_H}) {
+        SCOPED_TRACE(letter);
+        QTest::keyClick(w, letter, Qt::AltModifier);
+        QMenu* menu = open_popup();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(open_popup(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), first) << "the focus stays on the menu bar";
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(open_popup(), nullptr) << "Space opened a menu";
+    EXPECT_EQ(presses, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
 }
 
 }  // namespace
