@@ -74,8 +74,8 @@ SignInScreen::SignInScreen(Context& ctx)
     set_accessible_text(name_box_, "Your name", "First time players type their name here");
     name_box_->setFont(entry_font);
     name_box_->setGeometry(px(6360), px(2040), px(3000), px(420));
-    // No longer name can be stored; a longer paste is cut here, where the player sees it.
-    name_box_->setMaxLength(static_cast<int>(kMaxNameLength));
+    // The box takes a name of any length: one longer than a name may be is refused when it
+    // is sent, with a box that says so, rather than cut short without a word.
 
     ok_ = new QPushButton("OK", client());
     ok_->setObjectName("ok_button");

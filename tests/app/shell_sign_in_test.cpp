@@ -147,10 +147,19 @@ TEST_F(SignInTest, NewNameLosesTheBlanksAroundItAndGoesToTheWelcomeScreen) {
 TEST_F(SignInTest, NamesStopAtFortyCharactersInAnyScript) {
     session.known_players = {"李小龍"};
     open_sign_in();
-    EXPECT_EQ(name_box()->maxLength(), 40);
+    // A longer name is not cut short without a word: the box keeps it all, and sending it
+    // tells the player why it is refused.
+    for (const QString& typed : {QString(41, QChar(0x674E)), QString(46, QChar('x'))}) {
+        name_box()->setText(typed);
+        EXPECT_EQ(name_box()->text(), typed);
+        dialogs.shown.clear();
+        press_enter(name_box());
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, sign_in_text::name_too_long);
+        EXPECT_TRUE(flow.is_open(screens::sign_in));
+    }
+    dialogs.shown.clear();
     const QString forty_one = QString(41, QChar(0x674E));  // 李
-    name_box()->setText(forty_one);
-    EXPECT_EQ(name_box()->text(), QString(40, QChar(0x674E)));  // the box takes no more
 
     // The rules hold the same limit for text that reaches them another way.
     SignInRules rules(ctx.session, ctx.services(), ctx.score_history());
