@@ -525,8 +525,10 @@ void BoardScreen::stack_controls() {
         for (auto& w : cards_) order.push_back(w.text);
         for (auto& w : cards_) order.push_back(w.picture);
         order.push_back(focus_ring_);
-        order.insert(order.end(), {instruction_, zany_label_, zany_q_, zany_e_, circle_,
-                                   hundred_percent_, red_x_, game_over_, reward_});
+        // The ring around the right answer lies over the reward, which grows across the
+        // answer cards: the player sees the ring whole.
+        order.insert(order.end(), {instruction_, zany_label_, zany_q_, zany_e_, hundred_percent_,
+                                   red_x_, game_over_, reward_, circle_});
         for (int j = 1; j < board_.look.essay_boxes; ++j)
             order.push_back(essays_[static_cast<std::size_t>(j)].view);
         order.push_back(status_bar_);

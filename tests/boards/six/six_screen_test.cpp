@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <cmath>
 
 #include "boards/shared/board_screen.h"
 #include "boards/six/board.h"
@@ -80,6 +82,50 @@ TEST_F(SixScreenTest, TheEssayViewShowsTheExcerptWithTheCluesSentenceBold) {
     EXPECT_EQ(view->textCursor().position(), 0);
     s->go_back_button()->click();
     EXPECT_FALSE(view->isVisible());
+}
+
+// The reward grown to its full size lies over the answer cards; the red ring around the right
+// one stays whole over it.
+TEST_F(SixScreenTest, TheRingAroundTheRightAnswerShowsOverTheReward) {
+    board::BoardScreen* s = open(4);
+    ASSERT_NE(s, nullptr);
+    s->timer1().stop();
+    s->timer2().stop();
+    board::RoundEngine& r = s->rules();
+    for (int k = 0; k < kPairs; ++k) {
+        r.click_card(test::picture_card_of(r, k));
+        r.click_card(test::clue_card_of(r, k));
+    }
+    auto tick = [&] {
+        h->clock.advance(0.2f);
+        s->tick_timer1();
+        s->tick_timer2();
+    };
+    for (int t = 0; t < 200 && !r.view().bonus.showing_question(); ++t) tick();
+    ASSERT_TRUE(r.view().bonus.showing_question());
+    r.click_card(test::answer_card(r, true));
+    for (int t = 0; t < 20 && r.view().bonus.reward.font_points < board::Reward::kFullPoints; ++t)
+        tick();
+    ASSERT_TRUE(r.view().bonus.reward.visible);
+    auto* reward = s->findChild<QWidget*>("reward");
+    auto* ring = s->findChild<QWidget*>("correct_circle_shape");
+    ASSERT_TRUE(reward && ring && reward->isVisible() && ring->isVisible());
+    const QImage shot = s->client()->grab().toImage();
+    // Points along the middle of the ring's 5-pixel line.
+    const QRectF line = QRectF(ring->geometry()).adjusted(2.5, 2.5, -2.5, -2.5);
+    int covered = 0, red = 0;
+    for (int step = 0; step < 360; ++step) {
+        const double a = step * 3.14159265358979 / 180;
+        const QPoint p(
+            static_cast<int>(std::lround(line.center().x() + line.width() / 2 * std::cos(a))),
+            static_cast<int>(std::lround(line.center().y() + line.height() / 2 * std::sin(a))));
+        if (!reward->geometry().adjusted(1, 1, -1, -1).contains(p)) continue;
+        ++covered;
+        const QColor c = shot.pixelColor(p * shot.devicePixelRatio());
+        if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++red;
+    }
+    ASSERT_GT(covered, 0) << "the reward lies clear of the ring: nothing to see here";
+    EXPECT_EQ(red, covered) << "the reward hides part of the ring";
 }
 
 TEST_F(SixScreenTest, ALevelChosenInTheMenuAbandonsTheGameAndItsTotal) {
