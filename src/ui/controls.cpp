@@ -1,11 +1,26 @@
 #include "ui/controls.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/pixmap_cache.h"
 
 namespace gm {
+
+namespace {
+
+// A left press on a control whose click someone listens to is that control's alone: it is
+// accepted, so that it does not travel on to the window beneath, where a screen may give a
+// click elsewhere a meaning of its own (a board ends a message by it, and would end the one
+// the click has just shown). A control nobody listens to lets the press pass on.
+bool take_click(QMouseEvent* event, bool listened) {
+    if (event->button() != Qt::LeftButton || !listened) return false;
+    event->accept();
+    return true;
+}
+
+}  // namespace
 
 QFont design_font(const QString& family, double points, bool bold, bool italic) {
     QStringList families{family};
@@ -143,7 +158,10 @@ void ImageControl::apply() {
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) emit clicked();
+    if (take_click(event, isSignalConnected(QMetaMethod::fromSignal(&ImageControl::clicked)))) {
+        emit clicked();
+        return;
+    }
     QLabel::mousePressEvent(event);
 }
 
@@ -164,7 +182,10 @@ ImageControl* make_status_strip(QWidget* parent, const std::string& picture, con
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) emit clicked();
+    if (take_click(event, isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)))) {
+        emit clicked();
+        return;
+    }
     QLabel::mousePressEvent(event);
 }
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -21,6 +22,10 @@ std::vector<QWidget*> BoardScreen::focus_candidates() const {
     for (QPushButton* b : name_buttons_) all.push_back(b);
     all.push_back(continue_);
     all.push_back(play_again_);
+    // The review's essays, to be read and scrolled: the excerpts of a column review, or the
+    // whole essay opened over a review.
+    for (int j = 0; j < board_.look.essay_boxes; ++j)
+        all.push_back(essays_[static_cast<std::size_t>(j)].view);
     for (QPushButton* b : essay_buttons_) all.push_back(b);
     all.push_back(go_back_);
     return all;
@@ -49,12 +54,57 @@ bool BoardScreen::is_focus_stop(QWidget* w) const {
         return rules_->card_in_play(i) &&
                (c.text->isVisibleTo(client()) || c.picture->isVisibleTo(client()));
     }
+    if (is_essay(w)) return w->isVisibleTo(client());
     if (!qobject_cast<QAbstractButton*>(w) || !w->isVisibleTo(client()) || !w->isEnabled())
         return false;
     // A whole essay lies over the buttons of the rows beneath it.
     if (essay_frame_->isVisibleTo(client()) && w != go_back_ &&
         essay_frame_->geometry().intersects(w->geometry()))
         return false;
+    return true;
+}
+
+bool BoardScreen::is_essay(const QWidget* w) const {
+    for (const EssayWidgets& e : essays_)
+        if (w && w == e.view) return true;
+    return false;
+}
+
+// The keys that scroll an essay: the arrows up and down while it has the focus, the page
+// keys also from Go Back while the whole essay is open.
+bool BoardScreen::scroll_essay(const QKeyEvent* key) {
+    QWidget* current = focusWidget();
+    RichTextView* target = nullptr;
+    if (is_essay(current))
+        target = static_cast<RichTextView*>(current);
+    else if (current == go_back_ && go_back_->isVisibleTo(client()))
+        target = essays_[0].view;
+    if (!target || !target->isVisibleTo(client())) return false;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (key->key()) {
+        case Qt::Key_PageUp:
+            action = QAbstractSlider::SliderPageStepSub;
+            break;
+        case Qt::Key_PageDown:
+            action = QAbstractSlider::SliderPageStepAdd;
+            break;
+        case Qt::Key_Home:
+            action = QAbstractSlider::SliderToMinimum;
+            break;
+        case Qt::Key_End:
+            action = QAbstractSlider::SliderToMaximum;
+            break;
+        case Qt::Key_Up:
+            if (target == current) action = QAbstractSlider::SliderSingleStepSub;
+            break;
+        case Qt::Key_Down:
+            if (target == current) action = QAbstractSlider::SliderSingleStepAdd;
+            break;
+        default:
+            break;
+    }
+    if (action == QAbstractSlider::SliderNoAction) return false;
+    target->verticalScrollBar()->triggerAction(action);
     return true;
 }
 
@@ -187,6 +237,7 @@ void BoardScreen::activate(QWidget* w) {
 
 bool BoardScreen::handle_key(const QKeyEvent* key) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (scroll_essay(key)) return true;
     switch (key->key()) {
         case Qt::Key_Shift:
         case Qt::Key_Control:
@@ -236,7 +287,8 @@ bool BoardScreen::eventFilter(QObject* watched, QEvent* event) {
             // Keys for a control the player gave the focus to with the mouse (an essay, to
             // scroll it) are its own; what it leaves comes back here through the client.
             auto* w = qobject_cast<QWidget*>(watched);
-            if (w != this && w != client() && card_of(w) < 0 && !qobject_cast<QAbstractButton*>(w))
+            if (w != this && w != client() && card_of(w) < 0 && !is_essay(w) &&
+                !qobject_cast<QAbstractButton*>(w))
                 return false;
             return handle_key(static_cast<QKeyEvent*>(event));
         }
@@ -244,6 +296,7 @@ bool BoardScreen::eventFilter(QObject* watched, QEvent* event) {
             // A button does what it says; a click anywhere else ends a message.
             const auto* mouse = static_cast<QMouseEvent*>(event);
             swallow_double_click_ = false;
+            pressed_here_ = true;
             if (mouse->button() != Qt::LeftButton || qobject_cast<QAbstractButton*>(watched))
                 return false;
             if (!rules_->skip_messages()) return false;
@@ -253,7 +306,10 @@ bool BoardScreen::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseButtonDblClick:
             // What appeared under the pointer (an answer card, the review's button) was not
-            // what the player clicked on.
+            // what the player clicked on. Nor was anything on this board when the first
+            // press of the double click fell on the window before it (the welcome screen's
+            // Game button, the review's Continue): the board was not there to be clicked.
+            if (!pressed_here_) return true;
             if (!swallow_double_click_) return false;
             swallow_double_click_ = false;
             return true;

@@ -86,6 +86,8 @@ private:
     int card_of(const QWidget* w) const;
     bool is_focus_stop(QWidget* w) const;
     bool any_focus_stop() const;
+    bool is_essay(const QWidget* w) const;
+    bool scroll_essay(const QKeyEvent* key);
     QRect stop_rect(QWidget* w) const;
     void focus_on(QWidget* w);
     bool move_focus(bool next);
@@ -127,6 +129,9 @@ private:
     bool rendering_ = false;
     // A click spent on ending a message also spends the second press of its double click.
     bool swallow_double_click_ = false;
+    // No press has fallen on this board yet: a double click's second press then belongs to
+    // the window the first one opened this board from.
+    bool pressed_here_ = false;
     // What the last render showed of the buttons that take the focus when they appear.
     bool continue_seen_ = false;
     bool play_again_seen_ = false;

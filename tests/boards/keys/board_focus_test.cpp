@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScrollBar>
 #include <QTest>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include "boards/quiet/idle_board.h"
 #include "boards/quiet/paint_counter.h"
 #include "ui/controls.h"
+#include "ui/rich_text_view.h"
 
 namespace gm::test {
 namespace {
@@ -234,6 +237,104 @@ TEST_P(BoardFocus, AClickThatEndsTheBannerDoesNotAlsoAnswerWithItsSecondPress) {
     QTest::mouseClick(card, Qt::LeftButton, {}, on_card);
     EXPECT_TRUE(r.view().bonus.continue_visible);
     EXPECT_TRUE(r.view().bonus.answer_visible);
+}
+
+// The review's essays by keys: Tab reaches each essay shown (the three excerpts of a column
+// review, the whole essay opened over a review), and the arrow and page keys scroll the one
+// with the focus. Over a whole essay the page keys scroll it from Go Back as well.
+TEST_P(BoardFocus, TabReachesTheReviewsEssaysAndKeysScrollThem) {
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(board.play_to_review());
+    auto tab_to = [this](QWidget* w) {
+        for (int t = 0; t < 40 && s->focusWidget() != w; ++t) key(Qt::Key_Tab);
+        return s->focusWidget() == w;
+    };
+    // The fixture's essays fit their boxes: each is given more text than its box shows.
+    auto fill = [](RichTextView* e) {
+        std::string text;
+        for (int k = 0; k < 60; ++k) text += "A sentence of a long essay.\r\n";
+        e->set_plain_text(text);
+    };
+    std::vector<RichTextView*> essays;
+    if (GetParam().board.six) {
+        ASSERT_TRUE(tab_to(s->essay_button(0)));
+        key(Qt::Key_Return);
+        RichTextView* whole = s->essay_view(0);
+        ASSERT_TRUE(whole->isVisible());
+        ASSERT_EQ(s->focusWidget(), s->go_back_button());
+        fill(whole);
+        ASSERT_GT(whole->verticalScrollBar()->maximum(), 0) << "the essay fits its box";
+        whole->verticalScrollBar()->setValue(0);
+        key(Qt::Key_PageDown);
+        EXPECT_GT(whole->verticalScrollBar()->value(), 0) << "PageDown on Go Back";
+        essays = {whole};
+    } else {
+        for (int j = 0; j < 3; ++j) {
+            ASSERT_TRUE(s->essay_view(j)->isVisible()) << "essay " << j;
+            essays.push_back(s->essay_view(j));
+        }
+    }
+    for (RichTextView* e : essays) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        ASSERT_TRUE(tab_to(e)) << "Tab never reaches the essay";
+        fill(e);
+        QScrollBar* bar = e->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the essay fits its box";
+        bar->setValue(0);
+        key(Qt::Key_PageDown);
+        const int paged = bar->value();
+        EXPECT_GT(paged, 0);
+        key(Qt::Key_Up);
+        EXPECT_LT(bar->value(), paged);
+        key(Qt::Key_Down);
+        EXPECT_EQ(bar->value(), paged);
+        EXPECT_EQ(s->focusWidget(), e) << "the arrows scroll, the focus stays";
+    }
+}
+
+// A mouse player clicks the right answer: the click that shows the reward does not go on to
+// the window beneath, where a click elsewhere would end the message it has just shown.
+TEST_P(BoardFocus, TheRewardOfARightAnswerClickedWithTheMouseStays) {
+    ASSERT_NE(s, nullptr);
+    board::RoundEngine& r = s->rules();
+    for (int k = 0; k < r.board().pairs; ++k) {
+        r.click_card(picture_card_of(r, k));
+        r.click_card(clue_card_of(r, k));
+    }
+    for (int t = 0; t < 200 && !r.view().bonus.showing_question(); ++t) board.tick(true);
+    ASSERT_TRUE(r.view().bonus.showing_question());
+    const int right = answer_card(r, true);
+    QWidget* card = s->card_picture(right)->isVisible()
+                        ? static_cast<QWidget*>(s->card_picture(right))
+                        : s->card_text(right);
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
+    EXPECT_TRUE(r.view().bonus.reward.visible) << "the click ended its own reward";
+    EXPECT_EQ(r.view().bonus.reward.caption, board::Reward::kCaption);
+    auto* reward = s->findChild<QLabel*>("reward");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->isVisible());
+}
+
+// A double click on a button of the window before (the welcome screen's Game) opens the board
+// with its first press; its second press lands on the new board and picks nothing there.
+TEST_P(BoardFocus, TheSecondPressOfADoubleClickThatOpenedTheBoardPicksNoCard) {
+    ASSERT_NE(s, nullptr);
+    for (int i : {0, 1}) {
+        QWidget* card = s->card_picture(i)->isVisible() ? static_cast<QWidget*>(s->card_picture(i))
+                                                        : s->card_text(i);
+        const QPoint at(card->width() / 2, card->height() / 2);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, card->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(card, &second);
+        QTest::mouseRelease(card, Qt::LeftButton, {}, at);
+        EXPECT_EQ(std::string(board::frame_state_word(s->rules().card(i).frame)), "")
+            << "card " << i << " was picked";
+    }
+    // A click of the player's own on this board picks.
+    QWidget* card = s->card_picture(0)->isVisible() ? static_cast<QWidget*>(s->card_picture(0))
+                                                    : s->card_text(0);
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
+    EXPECT_EQ(std::string(board::frame_state_word(s->rules().card(0).frame)), "picked");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBoards, BoardFocus,
