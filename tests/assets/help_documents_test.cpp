@@ -134,5 +134,16 @@ TEST(HelpDocuments, InstructionsGiveTheRoundsOfEverySubject) {
         EXPECT_TRUE(has_line_with(paras, "Level " + std::to_string(level) + " - ", "Match"));
 }
 
+// A player without a mouse finds how to play in the help.
+TEST(HelpDocuments, InstructionsAndTheIqTestTellHowToPlayByKeyboard) {
+    const auto game = paragraphs(read_document("Deccription of Gavelmoor.rtf"));
+    EXPECT_TRUE(has_line_with(game, "Tab", "card to card"));
+    EXPECT_TRUE(has_line_with(game, "Space", "Enter"));
+    EXPECT_TRUE(has_line_with(game, "Page Down", "essay"));
+    EXPECT_TRUE(has_line_with(game, "Alt", "Escape"));
+    const auto iq = paragraphs(read_document("The Gavelmoor IQ Test.rtf"));
+    EXPECT_TRUE(has_line_with(iq, "keyboard", "Space"));
+}
+
 }  // namespace
 }  // namespace gm

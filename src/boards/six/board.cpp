@@ -10,7 +10,8 @@ namespace gm::six {
 
 namespace {
 
-constexpr const char* kClueToPicture = "Match the clue to the picture using the mouse.";
+constexpr const char* kClueToPicture =
+    "Match the clue to the picture using the mouse or the keyboard.";
 constexpr const char* kClueToClue = "Match the pair of clues that describe each object.";
 
 constexpr board::LevelDeal kLevels[] = {

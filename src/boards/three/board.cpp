@@ -10,8 +10,10 @@ namespace gm::three {
 
 namespace {
 
-constexpr const char* kPictureToName = "Match the picture to its name using the mouse.";
-constexpr const char* kClueToPicture = "Match the clue to the picture using the mouse.";
+constexpr const char* kPictureToName =
+    "Match the picture to its name using the mouse or the keyboard.";
+constexpr const char* kClueToPicture =
+    "Match the clue to the picture using the mouse or the keyboard.";
 constexpr const char* kClueToClue = "Match the pair of clues that describe each object.";
 
 constexpr board::LevelDeal kLevels[] = {

@@ -20,9 +20,11 @@ TEST(ThreeBoardDeal, CardsOfEachPictureLevel) {
         bool name_on_second;
         const char* instruction;
     };
-    for (const Case c : {Case{1, false, true, "Match the picture to its name using the mouse."},
-                         Case{2, true, false, "Match the clue to the picture using the mouse."},
-                         Case{3, false, false, "Match the clue to the picture using the mouse."}}) {
+    for (const Case c :
+         {Case{1, false, true, "Match the picture to its name using the mouse or the keyboard."},
+          Case{2, true, false, "Match the clue to the picture using the mouse or the keyboard."},
+          Case{3, false, false,
+               "Match the clue to the picture using the mouse or the keyboard."}}) {
         BoardHarness h(test::three_setup());
         board::RoundEngine& b = h.start(c.level, 0);
         EXPECT_EQ(b.view().instruction.caption, c.instruction);
