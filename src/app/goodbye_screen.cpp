@@ -15,8 +15,16 @@ namespace {
 
 constexpr int kWidth = 11700;
 constexpr int kHeight = 8010;
+// The greeting ends this far from the window's right edge at the latest.
+constexpr int kGreetingMargin = 270;
 
 }  // namespace
+
+std::string goodbye_greeting(const std::string& first_name) {
+    // Before anyone signs in there is no name to say goodbye to.
+    if (first_name.find_first_not_of(" \t") == std::string::npos) return "Goodbye!!!";
+    return "Goodbye, " + first_name + "!!!";
+}
 
 GoodbyeScreen::GoodbyeScreen(Context& ctx) : ScreenWindow(ctx, screens::goodbye) {
     setWindowTitle("Gavelmoor");
@@ -71,8 +79,8 @@ GoodbyeScreen::GoodbyeScreen(Context& ctx) : ScreenWindow(ctx, screens::goodbye)
     show_missing_files(client(), missing);
 
     // Load handler.
-    greeting->setText(QString::fromStdString("Goodbye, " + ctx.session.player_first_name + "!!!"));
-    greeting->adjustSize();
+    show_greeting(greeting, QString::fromStdString(goodbye_greeting(ctx.session.player_first_name)),
+                  client()->width() - px(kGreetingMargin));
     center_on_screen();
     exit->setCursor(hand_cursor());
     exit->setFocus(Qt::OtherFocusReason);

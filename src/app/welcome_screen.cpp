@@ -14,6 +14,8 @@ namespace gm {
 namespace {
 
 constexpr int kWidth = 11700;
+// The greeting ends this far from the window's right edge at the latest.
+constexpr int kGreetingMargin = 600;
 constexpr int kHeight = 7890;
 constexpr int kWelcomeSubject = 3;
 const QColor kYellow(255, 255, 0);
@@ -90,9 +92,11 @@ WelcomeScreen::WelcomeScreen(Context& ctx) : ScreenWindow(ctx, screens::welcome)
     show_missing_files(client(), missing);
 
     // Load handler: the greeting by first name, then the position.
-    greeting->setText(
-        QString::fromStdString("Welcome to Gavelmoor " + ctx.session.player_first_name + "!!!"));
-    greeting->adjustSize();
+    // A long name keeps its greeting inside the window.
+    show_greeting(
+        greeting,
+        QString::fromStdString("Welcome to Gavelmoor " + ctx.session.player_first_name + "!!!"),
+        client()->width() - px(kGreetingMargin));
     center_on_screen();
 }
 

@@ -1,8 +1,10 @@
 #include "ui/controls.h"
 
+#include <QFontMetrics>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/pixmap_cache.h"
 
@@ -204,6 +206,50 @@ void set_label_color(QLabel* label, const QColor& color) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, color);
     label->setPalette(pal);
+}
+
+namespace {
+
+bool has_slanted_letters(QChar::Script script) {
+    switch (script) {
+        case QChar::Script_Common:
+        case QChar::Script_Inherited:
+        case QChar::Script_Unknown:
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void show_greeting(QLabel* label, const QString& text, int right_edge) {
+    QFont font = label->font();
+    if (font.italic()) {
+        for (const uint c : text.toUcs4())
+            if (!has_slanted_letters(QChar::script(c))) {
+                font.setItalic(false);
+                break;
+            }
+    }
+    label->setWordWrap(false);
+    const int room = std::max(1, right_edge - label->x());
+    const double full = font.pointSizeF();
+    for (double points = full;
+         QFontMetrics(font).horizontalAdvance(text) > room && points > full * 2 / 3;) {
+        points = std::max(full * 2 / 3, points - 0.5);
+        font.setPointSizeF(points);
+    }
+    label->setFont(font);
+    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideMiddle, room);
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+    set_accessible_text(label, text);
+    label->adjustSize();
+    if (label->x() + label->width() > right_edge) label->resize(room, label->height());
 }
 
 void set_accessible_text(QWidget* control, const QString& name, const QString& description) {

@@ -121,6 +121,14 @@ QLabel* make_label(QWidget* parent, const QString& text, const QFont& font,
                    const QColor& color = Qt::black, bool transparent = true);
 void set_label_color(QLabel* label, const QColor& color);
 
+// Shows a greeting that carries the player's name in a label of a design font, on one line
+// that ends at `right_edge` (in the label's parent) at the latest. A name in a script that has
+// no slanted letters (Arabic, Hebrew, the scripts of Asia...) is set upright, as the fonts
+// that carry those letters have them only upright. A greeting too long for its room is set
+// smaller, down to two thirds of its size, and then cut in its middle with an ellipsis; the
+// whole greeting stays its tooltip and what a screen reader says.
+void show_greeting(QLabel* label, const QString& text, int right_edge);
+
 // Gives a control the name and description a screen reader speaks, setting each only when it
 // differs: every change is announced, and boards render their whole state on each tick.
 void set_accessible_text(QWidget* control, const QString& name,

@@ -2,9 +2,11 @@
 
 #include "app/shell_screens.h"
 
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 
 #include "app/goodbye_screen.h"
 #include "app/help_screen.h"
@@ -179,6 +181,63 @@ TEST_F(ShellScreensTest, GoodbyeGreetsAndItsExitEndsTheProgramWithTheGatedJingle
         EXPECT_EQ(run.ends, 1);
         EXPECT_EQ(run.sound.played,
                   sound_on ? std::vector<std::string>{cues::jingle} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(ShellScreensTest, GoodbyeBeforeAnyoneSignedInGreetsWithoutAName) {
+    EXPECT_EQ(goodbye_greeting(""), "Goodbye!!!");
+    EXPECT_EQ(goodbye_greeting("  "), "Goodbye!!!");
+    EXPECT_EQ(goodbye_greeting("Ann"), "Goodbye, Ann!!!");
+    session.player_first_name.clear();
+    ASSERT_TRUE(flow.open_and_display(screens::goodbye));
+    EXPECT_EQ(label_text(screens::goodbye, "goodbye_label"), "Goodbye!!!");
+}
+
+// True when every character of `label`'s text has a glyph in the font it is drawn with (or
+// in the fallback fonts Qt finds for it): no empty boxes.
+bool draws_every_letter(const QLabel* label) {
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes())
+            if (glyph == 0) return false;
+    return true;
+}
+
+// Both greetings carry the player's first name in any script and of any length, inside the
+// window; a greeting cut short keeps the whole of it for the tooltip and the screen reader.
+TEST_F(ShellScreensTest, GreetingsDrawAnyNameWholeOrCutInsideTheWindow) {
+    const std::string long_word(40, 'W');
+    const struct {
+        std::string name;
+        bool long_name;
+    } names[] = {{"ليلى", false}, {"Ann", false}, {long_word, true}};
+    for (const auto& n : names) {
+        for (const std::string& screen :
+             {std::string(screens::welcome), std::string(screens::goodbye)}) {
+            SCOPED_TRACE(screen + " " + n.name);
+            test::ScreenWorld run;  // a fresh flow: closing either screen ends the program
+            run.stand_in_all();
+            run.real<WelcomeScreen>(screens::welcome, CloseRule::quiet);
+            run.real<GoodbyeScreen>(screens::goodbye, CloseRule::ends_program);
+            run.session.player_first_name = n.name;
+            ASSERT_TRUE(run.flow.open_and_display(screen));
+            auto* greeting = run.control<QLabel>(screen, "goodbye_label");
+            const QString whole =
+                screen == screens::welcome
+                    ? "Welcome to Gavelmoor " + QString::fromStdString(n.name) + "!!!"
+                    : "Goodbye, " + QString::fromStdString(n.name) + "!!!";
+            EXPECT_TRUE(draws_every_letter(greeting)) << greeting->font().toString().toStdString();
+            EXPECT_LE(greeting->geometry().right(), run.window(screen)->client()->width());
+            EXPECT_LE(greeting->fontMetrics().horizontalAdvance(greeting->text()),
+                      greeting->width());
+            // A short name is shown whole; a long one may be set smaller or cut in its middle.
+            if (!n.long_name) EXPECT_EQ(greeting->text(), whole);
+            EXPECT_EQ(greeting->accessibleName(), whole);
+            if (greeting->text() != whole) EXPECT_EQ(greeting->toolTip(), whole);
+        }
     }
 }
 
