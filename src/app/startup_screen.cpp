@@ -55,10 +55,10 @@ StartupScreen::StartupScreen(Context& ctx, ContentTables& tables)
 
     bulb_left_ = new ImageControl(client());
     bulb_left_->setObjectName("bulb_left");
-    set_accessible_text(bulb_left_, "Light bulb");
+    set_accessible_text(bulb_left_, "Light bulb, left");
     bulb_right_ = new ImageControl(client());
     bulb_right_->setObjectName("bulb_right");
-    set_accessible_text(bulb_right_, "Light bulb");
+    set_accessible_text(bulb_right_, "Light bulb, right");
     QStringList missing;
     for (auto [bulb, x, y, w, h] : {std::tuple{bulb_left_, 300, 1290, 615, 780},
                                     std::tuple{bulb_right_, 10560, 1290, 600, 795}}) {

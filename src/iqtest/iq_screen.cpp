@@ -8,6 +8,7 @@
 
 #include "content/content_tables.h"
 #include "core/session.h"
+#include "ui/accessible_roles.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
 #include "ui/menu_bar.h"
@@ -133,7 +134,10 @@ void IqScreen::build_controls() {
     option_names_ = iq_option_names(rules_.tables());
     const int count = rules_.tables().president_count();
     for (int i = 0; i < count; ++i) {
-        auto* option = new QRadioButton(client());
+        auto* option = new ChoiceButton(client());
+        // Qt tells a reader a button that is not exclusive is a check box; it is one choice
+        // of many, as the player sees it. Said before anything asks about the button.
+        set_accessible_role(option, AccessibleRole::radio);
         option->setObjectName(QString("presidents_optionbutton_%1").arg(i));
         option->setFont(design_font("MS Sans Serif", 9.75));
         option->setAutoFillBackground(true);

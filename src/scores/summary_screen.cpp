@@ -13,6 +13,7 @@
 #include "core/levels.h"
 #include "core/session.h"
 #include "scores/progress_model.h"
+#include "ui/accessible_roles.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
 #include "ui/menu_bar.h"
@@ -135,6 +136,7 @@ SummaryScreen::SummaryScreen(Context& ctx, const PromotionWaitTiming& timing, Mi
     show_numbers();
     // 15. Ranks, and the promotion notice.
     show_ranks();
+    announce(rank_news_, text_of(rank_announcement(view_)));
     if (!view_.promotion || back_from_study) {
         finish_setup();
         return;
@@ -291,6 +293,14 @@ void SummaryScreen::build_controls() {
                           layout::kOverlay.width(), layout::kNoticeHeight);
         promotion_labels_[static_cast<std::size_t>(i)] = line;
     }
+
+    // A reader's live line: a pixel in the corner, drawn in nothing, named with the ranks.
+    rank_news_ = new RoleLabel(client());
+    set_accessible_role(rank_news_, AccessibleRole::live);
+    rank_news_->setObjectName("rank_announcement");
+    rank_news_->setGeometry(0, 0, 1, 1);
+    rank_news_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    set_label_color(rank_news_, Qt::transparent);
 
     timer_ = new QTimer(this);
     timer_->setInterval(kTickMs);

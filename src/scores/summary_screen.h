@@ -84,6 +84,8 @@ private:
     QPushButton* advance_ = nullptr;
     QPushButton* study_missed_ = nullptr;
     QLabel* high_scores_label_ = nullptr;
+    // The ranks reached in words, for a screen reader (the screen shows them by a blink).
+    QLabel* rank_news_ = nullptr;
     // Labels with their black shadows; owned here, their widgets by the client area.
     std::vector<std::unique_ptr<ShadowLabel>> shadows_;
     ShadowLabel* level_label_ = nullptr;

@@ -99,4 +99,12 @@ bool promotion_wait_over(double start, double now) {
     return seconds_elapsed(start, now) >= kPromotionWaitSeconds;
 }
 
+std::string rank_announcement(const SummaryView& view) {
+    std::string text = "Rank for this game: " + view.this_game_rank.name + ".";
+    if (view.average_shown) text += " Rank for your last games: " + view.average_rank.name + ".";
+    if (view.promotion)
+        text += " Promoted from " + view.old_rank_name + " to " + view.new_rank_name + "!";
+    return text;
+}
+
 }  // namespace gm

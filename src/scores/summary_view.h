@@ -72,6 +72,11 @@ inline constexpr int kAverageScoreLeft = 120;
 
 SummaryView build_summary_view(const Session& session, const std::vector<int>& scores);
 
+// What a screen reader says of the ranks reached, which the screen shows only by a blinking
+// line: "Rank for this game: <name>." then, once there is an average, "Rank for your last
+// games: <name>.", and on a promotion "Promoted from <old> to <new>!".
+std::string rank_announcement(const SummaryView& view);
+
 // The 500 ms rank animation of both columns: a gap runs up each column to the line below its
 // rank, then the rank's line blinks. Every line starts shown.
 class RankAnimation {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/accessible_roles.h"
 #include "ui/pixmap_cache.h"
 
 namespace gm {
@@ -98,6 +99,20 @@ void Shape::paintEvent(QPaintEvent*) {
         p.setPen(Qt::NoPen);
     }
     if (!line_visible_ && !fill_.isValid()) return;
+    if (line_visible_ && pattern_ == Pattern::two_tone && kind_ == Kind::rectangle) {
+        const int half = std::max(1, w / 2);
+        p.setBrush(Qt::NoBrush);
+        const QRectF outer =
+            QRectF(rect()).adjusted(half / 2.0, half / 2.0, -half / 2.0, -half / 2.0);
+        QPen pen(Qt::black, half);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.drawRect(outer);
+        pen.setColor(Qt::white);
+        p.setPen(pen);
+        p.drawRect(outer.adjusted(half, half, -half, -half));
+        return;
+    }
     if (line_visible_ && pattern_ == Pattern::dotted) {
         // A white line beneath the dots keeps them apart from whatever the shape lies on.
         QPen under(Qt::white);
@@ -191,15 +206,22 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
-QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const QColor& color,
-                   bool transparent) {
-    auto* label = new QLabel(text, parent);
+namespace {
+
+QLabel* style_label(QLabel* label, const QFont& font, const QColor& color, bool transparent) {
     label->setFont(font);
     label->setWordWrap(true);
     set_label_color(label, color);
     label->setAutoFillBackground(!transparent);
     if (transparent) label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
+}
+
+}  // namespace
+
+QLabel* make_label(QWidget* parent, const QString& text, const QFont& font, const QColor& color,
+                   bool transparent) {
+    return style_label(new QLabel(text, parent), font, color, transparent);
 }
 
 void set_label_color(QLabel* label, const QColor& color) {
@@ -260,10 +282,12 @@ void set_accessible_text(QWidget* control, const QString& name, const QString& d
 
 ShadowLabel::ShadowLabel(QWidget* parent, const QString& text, const QFont& font,
                          const QColor& color, int shadow_dx, int shadow_dy)
-    : shadow_(make_label(parent, text, font, Qt::black)),
+    : shadow_(style_label(new RoleLabel(text, parent), font, Qt::black, true)),
       front_(make_label(parent, text, font, color)),
       dx_(shadow_dx),
       dy_(shadow_dy) {
+    // A reader reads the text once, from the front copy.
+    set_accessible_role(shadow_, AccessibleRole::hidden);
     front_->raise();
 }
 

@@ -20,8 +20,9 @@ class Shape : public QWidget {
 public:
     enum class Kind { rectangle, ellipse };
     // How the line is drawn: whole, doubled (a light stripe along its middle), broken, or
-    // dotted black on white (readable over any picture).
-    enum class Pattern { solid, doubled, dashed, dotted };
+    // dotted black on white (readable over any picture), or black outside and white inside,
+    // half the line each (one of the two stands out against any background).
+    enum class Pattern { solid, doubled, dashed, dotted, two_tone };
     explicit Shape(QWidget* parent, Kind kind = Kind::rectangle);
 
     void set_line_width(int width);

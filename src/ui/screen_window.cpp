@@ -1,5 +1,6 @@
 #include "ui/screen_window.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ui/accessible_roles.h"
 #include "ui/asset_names.h"
 #include "ui/pixmap_cache.h"
 
@@ -20,6 +22,7 @@ ScreenWindow::ScreenWindow(Context& ctx, std::string name)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ctx_(ctx),
       name_(std::move(name)) {
+    install_accessible_roles();
     setObjectName(QString::fromStdString(name_));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -30,9 +33,61 @@ ScreenWindow::ScreenWindow(Context& ctx, std::string name)
     client_->setObjectName("client");
     client_->installEventFilter(this);
     layout->addWidget(client_);
+
+    focus_mark_ = new Shape(this);
+    focus_mark_->setObjectName("focus_mark");
+    focus_mark_->set_pattern(Shape::Pattern::two_tone);
+    focus_mark_->set_line_width(kFocusMarkLine);
+    focus_mark_->hide();
+    focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this] { place_focus_mark(); });
+}
+
+ScreenWindow::~ScreenWindow() {
+    // The controls go before the QObject part does: their focus changes must not come here.
+    disconnect(focus_watch_);
+}
+
+QWidget* ScreenWindow::focus_mark() const {
+    return focus_mark_;
+}
+
+void ScreenWindow::place_focus_mark() {
+    QWidget* focus = focusWidget();
+    const bool marked = focus && focus != this && focus != client_ && isAncestorOf(focus) &&
+                        focus->isVisible() && !qobject_cast<QMenuBar*>(focus) &&
+                        !focus->property(kOwnFocusMark).toBool();
+    if (marked_ != focus) {
+        if (marked_) marked_->removeEventFilter(this);
+        marked_ = focus;
+        if (focus) focus->installEventFilter(this);
+    }
+    if (!marked) {
+        if (!focus_mark_->isHidden()) focus_mark_->hide();
+        return;
+    }
+    const QRect around =
+        QRect(focus->mapTo(this, QPoint(0, 0)), focus->size())
+            .adjusted(-kFocusMarkLine, -kFocusMarkLine, kFocusMarkLine, kFocusMarkLine)
+            .intersected(rect());
+    if (focus_mark_->geometry() != around) focus_mark_->setGeometry(around);
+    if (children().last() != focus_mark_) focus_mark_->raise();
+    if (focus_mark_->isHidden()) focus_mark_->show();
 }
 
 bool ScreenWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The focused control moved, changed size, came or went: its mark follows.
+    if (watched == marked_.data() && watched != client_) {
+        switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+                place_focus_mark();
+                break;
+            default:
+                break;
+        }
+    }
     // The backdrop goes down first; the client's controls paint over it after this.
     if (watched == client_ && event->type() == QEvent::Paint && backdrop_) {
         const QRect area = static_cast<QPaintEvent*>(event)->rect();
@@ -64,10 +119,16 @@ void ScreenWindow::set_client_size(int width, int height) {
 }
 
 void ScreenWindow::center_on_screen() {
+    // Said again when the window first shows, at the size it shows with (a menu bar may come
+    // after this call).
+    centre_when_shown_ = !isVisible();
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
-    const QSize size = frameGeometry().size().expandedTo(this->size());
+    // The window's own size, never its frame: the frame is known only once a window has been
+    // shown, and a screen centred after that would stand half a title bar higher than the
+    // others, so that the window jumped from screen to screen.
+    const QSize size = this->size();
     const int left = (area.width() - size.width()) / 2;
     const int top = (area.height() - size.height()) / 2 - px(200);
     move(area.left() + left, area.top() + std::max(0, top));
@@ -195,8 +256,13 @@ void ScreenWindow::show_keyboard_focus(QWidget* control) {
 }
 
 void ScreenWindow::showEvent(QShowEvent* event) {
+    if (centre_when_shown_ && !event->spontaneous()) {
+        centre_when_shown_ = false;
+        center_on_screen();
+    }
     QWidget::showEvent(event);
     if (marks_focus_) setAttribute(Qt::WA_KeyboardFocusChange);
+    place_focus_mark();
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {

@@ -13,6 +13,7 @@
 
 #include "core/context.h"
 #include "core/screen_flow.h"
+#include "ui/controls.h"
 #include "ui/picture_file.h"
 
 namespace gm {
@@ -21,6 +22,7 @@ class ScreenWindow : public QWidget {
     Q_OBJECT
 public:
     ScreenWindow(Context& ctx, std::string name);
+    ~ScreenWindow() override;
 
     // Designs measure in twips, 15 to the pixel.
     static constexpr int kTwipsPerPixel = 15;
@@ -39,7 +41,9 @@ public:
     // Fixed client size in pixels.
     void set_client_size(int width, int height);
     void set_size_twips(int width, int height) { set_client_size(px(width), px(height)); }
-    // Left = (screen width - width) / 2, top = (screen height - height) / 2 - 200 twips.
+    // Left = (screen width - width) / 2, top = (screen height - height) / 2 - 200 twips, by
+    // the window's size without its frame; a window not yet shown is centred again for the
+    // size it first shows with.
     void center_on_screen();
     void set_background_color(const QColor& color);
     // Loads a picture from the data folder as the background (set the size first); false
@@ -67,6 +71,12 @@ public:
     // marked as a keyboard focus is, so that a player who reaches for the keyboard sees where
     // Enter goes; Tab moves on from it.
     void set_default_button(QAbstractButton* button);
+    // The property a control sets (true) when it draws its own focus mark.
+    static constexpr const char* kOwnFocusMark = "gm_own_focus_mark";
+    // The focus mark's line: black and white, each half of it.
+    static constexpr int kFocusMarkLine = 4;
+    QWidget* focus_mark() const;
+
     // Gives `control` the focus, marked from the start as set_default_button does.
     void show_keyboard_focus(QWidget* control);
 
@@ -79,6 +89,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The mark around the control that has the keyboard focus: a ring of black and white,
+    // two pixels each, just outside the control, that stands out against any background.
+    // A control that draws its own mark (a board's card) says so by the property
+    // kOwnFocusMark.
+    void place_focus_mark();
+    Shape* focus_mark_ = nullptr;
+    QPointer<QWidget> marked_;
+    QMetaObject::Connection focus_watch_;
+
     Context& ctx_;
     std::string name_;
     QWidget* client_;
@@ -89,6 +108,7 @@ private:
     void use_backdrop(std::shared_ptr<const PictureFile> picture);
     QPointer<QAbstractButton> default_button_;
     bool marks_focus_ = false;
+    bool centre_when_shown_ = false;
 };
 
 // Connects a window to the flow.

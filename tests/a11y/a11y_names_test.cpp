@@ -40,7 +40,15 @@ W* open_window() {
 }
 
 #define EXPECT_ALL_NAMED(window, state) \
-    EXPECT_EQ(test::unnamed_controls(window), QStringList()) << (state)
+    EXPECT_EQ(test::tree_faults(window), QStringList()) << (state)
+
+// The focus shows on the window's controls (the window made active first, as a player's is).
+#define EXPECT_FOCUS_MARKED(window, state)                                    \
+    do {                                                                      \
+        (window)->activateWindow();                                           \
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << (state);          \
+        EXPECT_EQ(test::focus_mark_faults(window), QStringList()) << (state); \
+    } while (false)
 
 class ShellNames : public test::ScreenTest {
 protected:
@@ -68,16 +76,19 @@ TEST_F(ShellNames, StartupSignInWelcomeHelpAndGoodbye) {
     ASSERT_TRUE(flow.is_open(screens::sign_in));
     ScreenWindow* sign_in = window(screens::sign_in);
     EXPECT_ALL_NAMED(sign_in, "sign-in");
+    EXPECT_FOCUS_MARKED(sign_in, "sign-in");
     EXPECT_EQ(test::accessible_name(sign_in->findChild<QWidget*>("player_name_list")),
               "Known players");
 
     session.player_first_name = "Abigail";
     ASSERT_TRUE(flow.open_and_display(screens::welcome));
     EXPECT_ALL_NAMED(window(screens::welcome), "welcome");
+    EXPECT_FOCUS_MARKED(window(screens::welcome), "welcome");
     ASSERT_TRUE(flow.open_and_display(screens::help));
     EXPECT_ALL_NAMED(window(screens::help), "help");
     ASSERT_TRUE(flow.open_and_display(screens::goodbye));
     EXPECT_ALL_NAMED(window(screens::goodbye), "goodbye");
+    EXPECT_FOCUS_MARKED(window(screens::goodbye), "goodbye");
 }
 
 // A board played by mouse clicks, the timer slots called instead of waiting.
@@ -135,15 +146,31 @@ TEST_P(BoardNames, InPlayBonusQuestionAndReview) {
     s->tick_timer2();
     EXPECT_ALL_NAMED(s, "in play");
 
-    // The picture card names its president; its partner shows a clue.
+    // The picture card names its president only once matched; its partner shows a clue.
     const int picture = test::picture_card_of(r, 0);
     const int clue = test::clue_card_of(r, 1);
     const std::string& president = tables.president_name(r.round().pairs[0].president);
-    EXPECT_EQ(test::accessible_name(s->card_picture(picture)),
-              QString::fromStdString("Portrait of " + president));
+    const bool named_above = !r.view().cards[static_cast<std::size_t>(picture)].text.empty();
+    if (!named_above)
+        EXPECT_EQ(test::accessible_name(s->card_picture(picture)),
+                  QString("Portrait, card %1").arg(picture + 1));
+    // One button per card.
+    for (int i = 0; i < d.pairs * 2; ++i) {
+        int buttons = 0;
+        for (QWidget* part :
+             {static_cast<QWidget*>(s->card_text(i)), static_cast<QWidget*>(s->card_picture(i))}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(part);
+            if (a && !a->state().invisible && part->isVisible()) {
+                EXPECT_EQ(a->role(), QAccessible::Button) << "card " << i;
+                ++buttons;
+            }
+        }
+        EXPECT_EQ(buttons, 1) << "card " << i;
+    }
     const board::Card& clue_card = r.view().cards[static_cast<std::size_t>(clue)];
-    EXPECT_EQ(test::accessible_name(s->card_text(clue)),
-              QString::fromStdString("Clue: " + clue_card.text));
+    EXPECT_EQ(
+        test::accessible_name(s->card_text(clue)),
+        QString::fromStdString("Clue: " + clue_card.text) + QString(", card %1").arg(clue + 1));
     expect_state(s, picture, "");
 
     click_card(s, picture);
@@ -158,9 +185,15 @@ TEST_P(BoardNames, InPlayBonusQuestionAndReview) {
         if (k == 2) {
             expect_state(s, picture, "");  // the wrong pair went back
             expect_state(s, test::picture_card_of(r, 2), "matched");
+            if (!named_above)
+                EXPECT_EQ(
+                    test::accessible_name(s->card_picture(test::picture_card_of(r, 2))),
+                    QString::fromStdString("Portrait of " +
+                                           tables.president_name(r.round().pairs[2].president)));
             const std::string& name = tables.president_name(r.round().pairs[2].president);
             EXPECT_EQ(test::accessible_name(s->card_text(test::clue_card_of(r, 2))),
-                      QString::fromStdString("Name: " + name));
+                      QString::fromStdString("Name: " + name) +
+                          QString(", card %1").arg(test::clue_card_of(r, 2) + 1));
         }
     }
     for (int k = 3; k < d.pairs; ++k) {
@@ -177,11 +210,22 @@ TEST_P(BoardNames, InPlayBonusQuestionAndReview) {
     click(s->continue_button());
     tick_until(s, [&] { return s->play_again_button()->isVisible() && r.view().review_shown; });
     EXPECT_ALL_NAMED(s, "review");
+    EXPECT_FOCUS_MARKED(s, "review");
+    for (int j = 0; j < 3; ++j)
+        if (s->essay_view(j) && s->essay_view(j)->isVisible())
+            EXPECT_EQ(
+                test::accessible_name(s->essay_view(j)),
+                QString::fromStdString(
+                    "Essay on " +
+                    tables.president_name(r.round().pairs[static_cast<std::size_t>(j)].president)));
     // The six-president review opens a whole essay from its Essay buttons.
     if (s->essay_button(1)->isVisible()) {
         click(s->essay_button(1));
         ASSERT_TRUE(s->essay_view()->isVisible());
         EXPECT_ALL_NAMED(s, "review with an essay open");
+        EXPECT_EQ(test::accessible_name(s->essay_view()),
+                  QString::fromStdString("Essay on " +
+                                         tables.president_name(r.round().pairs[1].president)));
     }
 }
 
@@ -211,6 +255,7 @@ TEST_F(LevelScreenNames, StudyPage) {
     auto* s = open_window<StudyScreen>();
     ASSERT_NE(s, nullptr);
     EXPECT_ALL_NAMED(s, "study");
+    EXPECT_FOCUS_MARKED(s, "study");
     EXPECT_EQ(test::accessible_name(s->findChild<QWidget*>("president_image")),
               "Portrait of Given13 Surname13");
 }
@@ -225,6 +270,11 @@ TEST_F(LevelScreenNames, IqQuestionAndAnswer) {
     auto* s = open_window<IqScreen>();
     ASSERT_NE(s, nullptr);
     EXPECT_ALL_NAMED(s, "question");
+    EXPECT_FOCUS_MARKED(s, "question");
+    QAccessibleInterface* option = QAccessible::queryAccessibleInterface(
+        s->findChild<QRadioButton*>("presidents_optionbutton_0"));
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->role(), QAccessible::RadioButton);
     s->findChild<QRadioButton*>("presidents_optionbutton_0")->click();
     EXPECT_ALL_NAMED(s, "answer");
 }
@@ -243,6 +293,12 @@ TEST_F(LevelScreenNames, ScoreSummary) {
     auto* s = open_window<SummaryScreen>();
     ASSERT_NE(s, nullptr);
     EXPECT_ALL_NAMED(s, "summary");
+    EXPECT_FOCUS_MARKED(s, "summary");
+    // The ranks reached, said in words by a line a reader speaks when it changes.
+    QWidget* news = s->findChild<QWidget*>("rank_announcement");
+    ASSERT_NE(news, nullptr);
+    EXPECT_TRUE(test::accessible_name(news).startsWith("Rank for this game: Advanced Learner."))
+        << test::accessible_name(news).toStdString();
 }
 
 }  // namespace

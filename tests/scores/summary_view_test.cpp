@@ -54,6 +54,10 @@ TEST(SummaryView, FourGamesAverageToEvenAndListHighestFirst) {
     EXPECT_EQ(v.average_rank.index, 2);
     EXPECT_EQ(v.new_rank_name, "Advanced Learner");
     EXPECT_FALSE(v.promotion);  // fewer than eleven games: no previous average
+    EXPECT_EQ(rank_announcement(v),
+              "Rank for this game: Junior Historian. Rank for your last games: Advanced Learner.");
+    EXPECT_EQ(rank_announcement(build_summary_view(game_session(3, 85), {85})),
+              "Rank for this game: Learner.");
 }
 
 // Ten games of 85, then 150: the average moves from 85 (Learner) to 91.5, rounded 92
@@ -68,6 +72,9 @@ TEST(SummaryView, PromotionWhenTheAverageReachesAHigherRank) {
     EXPECT_EQ(up.new_rank_name, "Advanced Learner");
     EXPECT_EQ(up.this_game_rank.name, "Brainiax");
     ASSERT_TRUE(up.promotion);
+    EXPECT_EQ(rank_announcement(up),
+              "Rank for this game: Brainiax. Rank for your last games: Advanced Learner. "
+              "Promoted from Learner to Advanced Learner!");
     EXPECT_EQ(
         up.promotion_lines,
         (std::array<std::string, 5>{

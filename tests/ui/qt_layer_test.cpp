@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "support/screen_world.h"
+#include "ui/accessible_roles.h"
 #include "ui/controls.h"
 #include "ui/rich_text_view.h"
 #include "ui/screen_window.h"
@@ -80,6 +85,59 @@ TEST(Controls, TwipsConvertAtFifteenToThePixel) {
     EXPECT_EQ(ScreenWindow::px(7), 0);
     EXPECT_EQ(ScreenWindow::px(8), 1);
     EXPECT_EQ(ScreenWindow::twips(800), 12000);
+}
+
+// The roles a reader is told: a label pressed like a button is a button, a part told elsewhere
+// is not there, a radio button that is not exclusive is still a radio button.
+TEST(AccessibleRoles, GiveLabelsAndRadioButtonsTheRolesAPlayerMeets) {
+    install_accessible_roles();
+    QWidget window;
+    auto* card = new ClickLabel(&window);
+    auto* part = new RoleLabel("part", &window);
+    auto* option = new ChoiceButton("Adams", &window);
+    option->setAutoExclusive(false);
+    set_accessible_role(card, AccessibleRole::button);
+    set_accessible_role(part, AccessibleRole::hidden);
+    set_accessible_role(option, AccessibleRole::radio);
+    card->setAccessibleName("Clue: born in Ohio");
+    int clicks = 0;
+    QObject::connect(card, &ClickLabel::clicked, [&clicks] { ++clicks; });
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(card);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), "Clue: born in Ohio");
+    ASSERT_NE(a->actionInterface(), nullptr);
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(part)->state().invisible);
+    QAccessibleInterface* o = QAccessible::queryAccessibleInterface(option);
+    EXPECT_EQ(o->role(), QAccessible::RadioButton);
+    EXPECT_EQ(o->text(QAccessible::Name), "Adams");
+    option->setChecked(true);
+    EXPECT_TRUE(o->state().checked);
+}
+
+// Screens of one size stand in one place, whenever each asked to be centred: the IQ test asks
+// before its menu bar is there, the boards once they are built.
+TEST(ScreenWindowPlace, AScreenIsCentredForTheSizeItShowsWith) {
+    test::ScreenWorld world;
+    auto with_menu = [](ScreenWindow& w) {
+        auto* bar = new QMenuBar;
+        bar->addMenu("Level");
+        w.install_menu_bar(bar);
+    };
+    ScreenWindow early(world.ctx, "early");
+    early.set_client_size(780, 515);
+    early.center_on_screen();
+    with_menu(early);
+    early.show();
+    ScreenWindow late(world.ctx, "late");
+    late.set_client_size(780, 515);
+    with_menu(late);
+    late.center_on_screen();
+    late.show();
+    ASSERT_EQ(early.size(), late.size());
+    EXPECT_EQ(early.pos(), late.pos());
 }
 
 }  // namespace

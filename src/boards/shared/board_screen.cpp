@@ -18,6 +18,7 @@
 #include "boards/shared/qt_style.h"
 #include "content/content_tables.h"
 #include "core/session.h"
+#include "ui/accessible_roles.h"
 #include "ui/asset_names.h"
 #include "ui/controls.h"
 #include "ui/pixmap_cache.h"
@@ -146,7 +147,7 @@ void BoardScreen::build_controls() {
         w.border->setObjectName(QString("card_border_shape_%1").arg(i));
         w.border->set_line_width(1);
         w.border->set_line_color(Qt::black);
-        w.panel = new QLabel(c);
+        w.panel = new RoleLabel(c);
         w.panel->setObjectName(QString("capsule_title_background_%1").arg(i));
         set_background(w.panel, Qt::white, true);
         w.text = new ClickLabel(c);
@@ -157,6 +158,14 @@ void BoardScreen::build_controls() {
         w.picture->hide();
         w.text->setFocusPolicy(Qt::TabFocus);
         w.picture->setFocusPolicy(Qt::TabFocus);
+        // A reader is told of a card by one button (describe_card() keeps it so); the roles
+        // are given before anything asks for the widgets' interfaces.
+        set_accessible_role(w.text, AccessibleRole::button);
+        set_accessible_role(w.picture, AccessibleRole::hidden);
+        set_accessible_role(w.panel, AccessibleRole::hidden);
+        // A card's focus shows as the dotted ring around the whole card.
+        w.text->setProperty(kOwnFocusMark, true);
+        w.picture->setProperty(kOwnFocusMark, true);
         connect(w.text, &ClickLabel::clicked, this, [this, i] { card_clicked(i); });
         connect(w.picture, &ImageControl::clicked, this, [this, i] { card_clicked(i); });
     }
@@ -388,7 +397,8 @@ void BoardScreen::render_card(int i) {
     move_if_changed(w.picture, pix(m.picture_left), pix(m.picture_top));
     w.picture->setVisible(m.picture_visible && m.picture > 0);
 
-    describe_card(w, m, rules_->content());
+    const BoardView& v = rules_->view();
+    describe_card(w, i + 1, m, rules_->content(), v.review_shown || v.bonus.answer_visible);
 
     const int clickable = m.clickable ? 1 : 0;
     if (clickable != w.clickable) {
@@ -417,6 +427,10 @@ void BoardScreen::render_essay(int j) {
         }
         w.view->set_caret(m.view.caret);
     }
+    set_accessible_text(w.view, m.president > 0
+                                    ? QStringLiteral("Essay on ") +
+                                          from_8bit(rules_->content().president_name(m.president))
+                                    : QStringLiteral("Essay"));
     w.view->setVisible(m.visible);
 }
 
@@ -478,9 +492,16 @@ void BoardScreen::render() {
     for (int j = 0; j < kNameButtons; ++j)
         button(name_buttons_[static_cast<std::size_t>(j)],
                v.name_buttons[static_cast<std::size_t>(j)], board_.look.name_button_width);
-    for (int j = 0; j < kMaxPairs; ++j)
-        button(essay_buttons_[static_cast<std::size_t>(j)],
-               v.essay_buttons[static_cast<std::size_t>(j)], board_.look.essay_button_width);
+    for (int j = 0; j < kMaxPairs; ++j) {
+        QPushButton* essay = essay_buttons_[static_cast<std::size_t>(j)];
+        button(essay, v.essay_buttons[static_cast<std::size_t>(j)], board_.look.essay_button_width);
+        // Every button reads "Essay"; a reader says whose.
+        if (essay->isVisibleTo(client()) && j < static_cast<int>(rules_->round().pairs.size()))
+            set_accessible_text(
+                essay, QStringLiteral("Essay on ") +
+                           from_8bit(rules_->content().president_name(
+                               rules_->round().pairs[static_cast<std::size_t>(j)].president)));
+    }
     button(go_back_, v.go_back, board_.look.play_again_width);
     set_text_if_changed(continue_, from_8bit(v.bonus.continue_caption));
     continue_->setVisible(v.bonus.continue_visible);

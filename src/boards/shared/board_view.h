@@ -21,6 +21,7 @@ inline constexpr int kNameButtons = 3;
 // A rich-text box of the review: an essay excerpt, or the whole essay.
 struct EssayBox {
     bool visible = false;
+    int president = 0;  // whose essay it shows (a screen reader names it); 0 none
     Rect rect;
     Rgb background = colors::white;
     int right_margin = 0;

@@ -28,9 +28,14 @@ void show_card_portrait(CardWidgets& card, const std::string& data_dir, int pres
 // The line pattern that shows a frame's state apart from its colour.
 Shape::Pattern frame_pattern(const FrameState& frame);
 
-// What a screen reader says of the card: its picture "Portrait of <name>", its text "Name:
-// <name>" or "Clue: <clue>" (a text card's kind is told by its font: names are always set in
-// the name font), and the frame's state ("picked", "matched", "wrong") as the description.
-void describe_card(CardWidgets& card, const Card& model, const ContentTables& content);
+// What a screen reader is told of the card: one button, the widget that takes the focus for
+// it (its text, or its picture when the text is hidden); the others say nothing. Its name says
+// what is on it and where: "Name: <name>, card <slot>", "Clue: <clue>, card <slot>" (a text
+// card's kind is told by its font: names are always set in the name font), or for a portrait
+// "Portrait, card <slot>", which says whose ("Portrait of <name>, card <slot>") only once
+// `reveal` holds (the pair matched, the answer given, the review): a reader must not give the
+// answer away. Its description is the frame's state ("picked", "matched", "wrong").
+void describe_card(CardWidgets& card, int slot, const Card& model, const ContentTables& content,
+                   bool reveal);
 
 }  // namespace gm::board

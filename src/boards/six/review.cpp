@@ -67,6 +67,7 @@ void open_essay(const board::ReviewScope& scope, int button) {
     box.view = board::essay_excerpt_view(scope.data_dir, p, paragraph, sentence);
     box.view.caret = 0;
     box.visible = true;
+    box.president = p;
     box.background = board::colors::white;
     box.rect = {essay::kLeft, essay::kTop, essay::kWidth, essay::kHeight};
     box.right_margin = static_cast<int>(essay::kRightMargin);

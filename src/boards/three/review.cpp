@@ -59,6 +59,7 @@ void column_review(const board::ReviewScope& scope, bool after_last_round) {
             board::essay_excerpt_view(scope.data_dir, p, content.clue_code_1(pair.clue_number, p),
                                       content.clue_code_2(pair.clue_number, p));
         box.visible = true;
+        box.president = p;
         box.background = kColumnColors[col];
         box.rect = {frame.frame_rect.left + 8, L::kColumnEssayTop, frame.frame_rect.width - 8,
                     L::kColumnEssayHeight};
@@ -200,8 +201,8 @@ void open_essay(const board::ReviewScope& scope, int j) {
     view.go_back.visible = true;
     box.visible = true;
     box.background = board::colors::white;
-    box.view =
-        board::whole_essay_view(scope.data_dir, scope.pairs[static_cast<std::size_t>(j)].president);
+    box.president = scope.pairs[static_cast<std::size_t>(j)].president;
+    box.view = board::whole_essay_view(scope.data_dir, box.president);
 }
 
 void close_essay(const board::ReviewScope& scope) {
