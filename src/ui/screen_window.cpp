@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
@@ -17,12 +18,35 @@
 
 namespace gm {
 
+namespace {
+
+// Qt's styles keep the faces they draw for buttons (and other controls) in QPixmapCache,
+// keyed by the control's size, state and palette. Every button here has a palette of its own
+// (its design colour), and a palette set on a widget is a new palette, so each screen opened
+// draws its buttons' faces afresh under keys no later screen meets again: about 45 KB a round
+// of the boards. Under Qt's default limit (10 MB) these dead faces piled up round after
+// round until they reached it. A board's buttons take about 0.3 MB of faces in all their
+// states; the limit holds those of a few screens, so what a screen shows stays cached while
+// it is open, and the cache never holds more than this ceiling.
+constexpr int kStyleCacheLimitKb = 1024;  // 1 MiB = 1,048,576 bytes of cached faces
+
+void limit_style_cache() {
+    static const bool limited = [] {
+        QPixmapCache::setCacheLimit(kStyleCacheLimitKb);
+        return true;
+    }();
+    (void)limited;
+}
+
+}  // namespace
+
 ScreenWindow::ScreenWindow(Context& ctx, std::string name)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       ctx_(ctx),
       name_(std::move(name)) {
     install_accessible_roles();
+    limit_style_cache();
     setObjectName(QString::fromStdString(name_));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);

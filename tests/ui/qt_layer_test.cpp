@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include "support/screen_world.h"
+#include "support/world.h"
 #include "ui/accessible_roles.h"
 #include "ui/controls.h"
 #include "ui/rich_text_view.h"
@@ -138,6 +140,14 @@ TEST(ScreenWindowPlace, AScreenIsCentredForTheSizeItShowsWith) {
     late.show();
     ASSERT_EQ(early.size(), late.size());
     EXPECT_EQ(early.pos(), late.pos());
+}
+
+// The style keeps the faces of every screen's buttons in Qt's shared pixmap cache, under keys
+// no later screen meets; under Qt's default limit of 10 MB they piled up round after round.
+TEST(ScreenWindowMemory, AScreenCapsQtsSharedPixmapCacheAtOneMebibyte) {
+    test::World world;
+    ScreenWindow screen(world.ctx, "any_form");
+    EXPECT_LE(QPixmapCache::cacheLimit(), 1024);
 }
 
 }  // namespace
