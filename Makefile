@@ -38,8 +38,11 @@ TEST_PACKAGES = libgtest-dev libgmock-dev desktop-file-utils appstream lintian c
                 $(PACKAGE_PACKAGES)
 
 # What `make bench` adds to the tests': Google Benchmark, and an X server, so that start-up
-# and the summary are timed on a real display, as a player sees them.
-BENCH_PACKAGES = libbenchmark-dev xvfb
+# and the summary are timed on a real display, as a player sees them, and the soak's rounds
+# play in real windows. The check of the real program from outside
+# (bench/real_window_soak.sh) types with xdotool and needs a window manager (openbox) to tell
+# which window is active.
+BENCH_PACKAGES = libbenchmark-dev xvfb xdotool openbox
 
 # What `make fuzz` adds: clang with libFuzzer and the sanitizers' run-time.
 FUZZ_PACKAGES = clang libclang-rt-14-dev
@@ -104,6 +107,7 @@ bench: bench-deps
 	$(MAKE) configure
 	cmake --build $(BUILD) -j $(JOBS) --target gavelmoor_game gavelmoor_benches
 	cd $(BUILD)/run && for b in ../bench/gavelmoor-bench-*; do [ -x "$$b" ] && "$$b"; done; true
+	cd $(BUILD)/run && ../bench/gavelmoor-bench-soak --rounds=200; true
 
 # Both build only what is installed, not the tests.
 install: configure
