@@ -11,9 +11,10 @@
 namespace gm {
 
 // Plays cues from the data folder. One cue at a time: a new cue cuts the one playing. Each
-// cue's effect is made once, by prepare() or its first play, and kept for the run (the nine
-// cues take about half a megabyte). Nothing here waits for the sound or its signals; with no
-// audio device it stays silent.
+// cue's effect is made once, by prepare() or its first play, and kept for the run: one effect
+// a cue file, never more, and an effect holds its sound as the file has it, so the game's nine
+// cues hold at most their files' 475,350 bytes. Nothing here waits for the sound or its signals;
+// with no audio device it stays silent.
 class QtSound final : public Sound {
 public:
     explicit QtSound(std::string data_dir);

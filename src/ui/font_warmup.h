@@ -6,6 +6,13 @@
 // program meets every font of its screens then, one per pass of the event loop, so that no
 // pass is long enough for the splash to stutter. What is warmed stays in Qt's font caches for
 // the run.
+//
+// Those caches (the matched fonts, their opened faces, shaping tables and the glyphs drawn)
+// grow with each font, size and character first met and then stop: the screens' fonts are
+// the fixed list below (the reward's growing caption adds its few sizes) and their texts a
+// fixed set of characters. Their ceiling is what the game's screens meet: in rounds of the
+// board in a real window (the soak bench) the glyphs held about 126 KB after 20 rounds and
+// the same after 80.
 
 #include <QFont>
 #include <QObject>

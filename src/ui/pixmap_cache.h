@@ -15,11 +15,17 @@
 // The cache keeps the most recently used pictures up to a limit in bytes of decoded
 // pixels and drops the least recently used beyond it. The game's own pictures take about
 // 5.6 MB decoded at design size and four times that, about 22.6 MB, as double-size copies,
-// so the 32 MB limit keeps every one of them for the run while bounding what larger
-// pictures in a data folder could hold. It is its own small LRU rather than
-// QPixmapCache because that one is shared with Qt's styles, which fill and evict it by their own
-// needs, and it can neither tell a changed file nor count what it decoded. GUI thread only, as
-// QPixmap is.
+// so the 32 MB limit (33,554,432 bytes of pixels) keeps every one of them for the run while
+// bounding what larger pictures in a data folder could hold. It is its own small LRU rather
+// than QPixmapCache because that one is shared with Qt's styles, which fill and evict it by
+// their own needs, and it can neither tell a changed file nor count what it decoded. GUI
+// thread only, as QPixmap is.
+//
+// Backgrounds drawn from their file (backdrop()) are kept apart, one per window-filling
+// picture file, never decoded whole: each holds an open file and, once painted, one strip of
+// 32 rows, as pixels and as file bytes (7 bytes a pixel of its width: 176,512 bytes for the
+// 788-pixel startup picture, 353,024 for its double-size copy). The game has two such
+// pictures, so they hold at most 702,464 bytes (351,232 at design size).
 
 #include <QHash>
 #include <QPixmap>
@@ -34,6 +40,7 @@ namespace gm {
 
 class PixmapCache {
 public:
+    // 33,554,432 bytes of decoded pixels: the ceiling of the pictures kept.
     static constexpr std::int64_t kDefaultLimitBytes = 32LL * 1024 * 1024;
 
     explicit PixmapCache(std::int64_t limit_bytes = kDefaultLimitBytes);

@@ -218,6 +218,8 @@ bool ScreenWindow::set_background_picture(const std::string& file_name) {
 }
 
 QCursor ScreenWindow::hand_cursor() {
+    // Made once for the run: the 32 x 32 hand picture and its mask, 4,224 bytes (16,896 from
+    // the double-size copy), shared by every pointer made from it.
     static QPixmap hand;
     static bool tried = false;
     if (!tried) {
