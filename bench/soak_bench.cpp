@@ -42,6 +42,7 @@
 #include "support/board_harness.h"
 #include "support/run_folder.h"
 #include "support/world.h"
+#include "ui/pixmap_cache.h"
 
 namespace {
 
@@ -86,6 +87,12 @@ public:
         if (qEnvironmentVariableIsEmpty("GAVELMOOR_SOAK_NO_EVENTS"))
             QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Every scripted game copies the content into a temporary folder of its own, gone when
+        // it ends, so the picture cache meets the same pictures under new names game after game
+        // and would keep them up to its 32 MB limit: a heap of 34 MB that the game, reading one
+        // data folder, never holds. Those pictures can never be asked for again; they go.
+        if (qEnvironmentVariableIsEmpty("GAVELMOOR_SOAK_KEEP_PICTURES"))
+            gm::PixmapCache::shared().clear();
         repeats_ = iteration + 1;
         if (unit.failed_test_count() > 0) std::printf("soak: a scripted game failed\n");
         const Sample s = sample();
