@@ -15,7 +15,8 @@
 // of the player's clicks as the game's own loop would. Once the warm-up is over, the resident
 // size must grow by less than 10 KB a round (exit status 3 when it does not). With
 // GAVELMOOR_SOAK_HOLD_AT_EXIT=1 it ends without tearing anything down, so that a heap
-// profiler (heaptrack) counts what the program holds after the last round as leaked.
+// profiler (heaptrack) counts what the program holds after the last round as leaked; give it
+// a display then, or the profiler follows the Xvfb the soak would start into its trace.
 
 #include <dirent.h>
 #include <gtest/gtest.h>
