@@ -59,12 +59,16 @@ void assign_record(const history_scan::Fields& f, HistoryRecord& out) {
     out.score = f.score;
 }
 
-// Every open is non-blocking: a named pipe at the history path must not hang the game.
+// Every open is non-blocking: a named pipe at the history path must not hang the game. A new
+// file is asked for with mode 0666 so that the user's umask and the folder decide who else may
+// write to it: a classroom's folder with the group's set-group-ID bit and a umask of 002 (or a
+// default ACL) gives every pupil of the group the right to append; elsewhere the usual umask
+// of 022 gives 0644.
 int open_retrying(const HistoryFileLayer& layer, const char* path, int flags) {
     flags |= O_CLOEXEC | O_NONBLOCK;
     int fd;
     do {
-        fd = layer.open ? layer.open(path, flags) : ::open(path, flags, 0644);
+        fd = layer.open ? layer.open(path, flags) : ::open(path, flags, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -87,6 +91,20 @@ int open_history(const HistoryFileLayer& layer, const std::string& path, int fla
         errno = ELOOP;
     }
     return fd;
+}
+
+// Opens the history, creating it only when it is missing. An existing file is never opened
+// with O_CREAT: where the kernel protects files in shared sticky folders (fs.protected_regular),
+// such an open of a file that another pupil created fails even though the file's mode lets
+// this pupil write to it. O_EXCL makes the creation itself refuse whatever appeared at the
+// path meanwhile, a link included; the open then goes to the file that is there.
+int open_or_create_history(const HistoryFileLayer& layer, const std::string& path, int flags,
+                           bool may_create, std::string& refusal) {
+    const int fd = open_history(layer, path, flags, refusal);
+    if (fd >= 0 || !may_create || errno != ENOENT || !refusal.empty()) return fd;
+    const int made = open_history(layer, path, flags | O_CREAT | O_EXCL, refusal);
+    if (made >= 0 || errno != EEXIST || !refusal.empty()) return made;
+    return open_history(layer, path, flags, refusal);
 }
 
 // Writes all bytes, counting in `written` what reached the file; returns 0 or the errno of
@@ -241,7 +259,7 @@ HistoryResult ensure_history_file(const std::string& path, const HistoryFileLaye
     }
     if (!origin_of(path).may_create) return failure(path, "Could not find", std::strerror(ENOENT));
     std::string refusal;
-    FileDescriptor fd(open_history(layer, path, O_WRONLY | O_CREAT | O_APPEND, refusal));
+    FileDescriptor fd(open_or_create_history(layer, path, O_WRONLY | O_APPEND, true, refusal));
     if (!refusal.empty()) return failure(path, "Could not use", refusal);
     if (fd.get() < 0) return failure(path, "Could not create", errno);
     if (const int err = fd.close_now(); err != 0) return failure(path, "Could not create", err);
@@ -306,8 +324,8 @@ HistoryResult append_locked(const std::string& path, std::string_view lines,
         return fail(what, describe_errno(err));
     };
     std::string refusal;
-    const int create = append.may_create ? O_CREAT : 0;
-    FileDescriptor fd(open_history(layer, path, O_RDWR | create | O_APPEND, refusal));
+    FileDescriptor fd(
+        open_or_create_history(layer, path, O_RDWR | O_APPEND, append.may_create, refusal));
     if (!refusal.empty()) return fail("Could not write to", refusal);
     if (fd.get() < 0) return fail_errno("Could not open", errno);
 

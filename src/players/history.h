@@ -72,7 +72,7 @@ inline constexpr std::chrono::milliseconds kHistoryLockTimeout{10'000};
 // tests replace them to make a write fail part way, an open fail as on a read-only mount, or
 // to hold the lock while another process tries to append.
 struct HistoryFileLayer {
-    std::function<int(const char* path, int flags)> open;  // as ::open, mode 0644
+    std::function<int(const char* path, int flags)> open;  // as ::open, mode 0666
     std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
     // As ::fsync: a disk that cannot take the line reports its failure here.
     std::function<int(int fd)> fsync;

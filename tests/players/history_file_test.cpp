@@ -3,7 +3,9 @@
 // mistaken for records and never hangs the game.
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -287,6 +289,104 @@ TEST_F(HistoryFileTest, LinksThatAnotherUserCouldHavePlantedAreNotFollowed) {
             EXPECT_EQ(bytes_of(theirs), line);
         }
         EXPECT_TRUE(fs::is_symlink(path));
+    }
+}
+
+// A new history is asked for with mode 0666: the umask takes away what the user does not
+// share, whether the start-up makes the file or the first append does.
+TEST_F(HistoryFileTest, ANewHistorysModeIsTheUmasks) {
+    const struct {
+        mode_t umask;
+        mode_t mode;
+    } cases[] = {{002, 0664}, {022, 0644}, {077, 0600}};
+    const mode_t saved = ::umask(022);
+    int n = 0;
+    for (const auto& c : cases) {
+        for (const bool by_append : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.umask) + (by_append ? " append" : " start-up"));
+            const fs::path folder = dir_ / ("mode" + std::to_string(n++));
+            fs::create_directories(folder);
+            const std::string path = history_path(folder.string());
+            ::umask(c.umask);
+            const bool made = by_append ? append_history_record(path, clock_, "Ann", 1, 0, 5).ok
+                                        : ensure_history_file(path).ok;
+            ::umask(022);
+            ASSERT_TRUE(made);
+            struct stat st {};
+            ASSERT_EQ(::stat(path.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode);
+        }
+    }
+    ::umask(saved);
+}
+
+// Where the kernel guards shared sticky folders (fs.protected_regular), opening another
+// user's existing file with O_CREAT is refused although its mode allows writing. The game
+// opens an existing history without O_CREAT, and creates a missing one exclusively.
+TEST_F(HistoryFileTest, AnExistingHistoryIsOpenedWithoutAskingToCreateIt) {
+    HistoryFileLayer guarded;
+    std::vector<int> creating;
+    guarded.open = [&creating](const char* path, int flags) {
+        struct stat st {};
+        if ((flags & O_CREAT) != 0) {
+            creating.push_back(flags);
+            if (::stat(path, &st) == 0) {
+                errno = EACCES;
+                return -1;
+            }
+        }
+        return ::open(path, flags, 0666);
+    };
+    EXPECT_TRUE(ensure_history_file(path_, guarded).ok);
+    ASSERT_EQ(creating.size(), 1u);
+    EXPECT_NE(creating[0] & O_EXCL, 0);
+    EXPECT_TRUE(ensure_history_file(path_, guarded).ok);
+    const HistoryResult r = append_history_record(path_, clock_, "Ann", 1, 0, 5, guarded);
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(creating.size(), 1u);
+    EXPECT_EQ(names(), std::vector<std::string>{"Ann"});
+}
+
+// A classroom's folder: owned by the class's group, group-writable, with the set-group-ID bit
+// (and, in the second case, the sticky bit). Two pupils of the group, each with the umask 002,
+// both append to the history the first one made; a user outside the group cannot. Needs root
+// to become those users.
+TEST_F(HistoryFileTest, TwoPupilsOfOneGroupAppendToTheHistoryTheFirstMade) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play two pupils";
+    constexpr gid_t kClass = 64100;
+    constexpr uid_t kFirst = 64101, kSecond = 64102, kOutsider = 64103;
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    for (const mode_t folder_mode : {02770, 03770}) {
+        SCOPED_TRACE(folder_mode);
+        const fs::path folder = dir_ / ("class" + std::to_string(folder_mode));
+        fs::create_directories(folder);
+        ASSERT_EQ(::chown(folder.c_str(), 0, kClass), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), folder_mode), 0);
+        const std::string path = history_path(folder.string());
+        // Plays one game as `uid` in a child process; its exit status is 0 when it was saved.
+        auto play_as = [&](uid_t uid, gid_t gid, const char* name) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const gid_t groups[] = {gid};
+                if (::setgroups(1, groups) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                    ::_exit(3);
+                ::umask(002);
+                test::FakeClock clock;
+                ::_exit(append_history_record(path, clock, name, 1, 0, 5).ok ? 0 : 1);
+            }
+            int status = -1;
+            ::waitpid(child, &status, 0);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        };
+        EXPECT_EQ(play_as(kFirst, kClass, "Ann"), 0);
+        EXPECT_EQ(play_as(kSecond, kClass, "Bo"), 0);
+        EXPECT_EQ(play_as(kOutsider, kOutsider, "Cy"), 1);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, kFirst);
+        EXPECT_EQ(st.st_gid, kClass);  // from the folder, not from the first pupil
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+        EXPECT_EQ(collect_known_players(path), (std::vector<std::string>{"Ann", "Bo"}));
     }
 }
 
