@@ -13,12 +13,14 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "class_report.h"
+#include "players/name_collation.h"
 #include "report_html.h"
 
 namespace gm::report {
@@ -103,6 +105,9 @@ TEST_F(ReportTest, GathersPerPlayerAndClassFiguresAndCountsDamage) {
 
     const PlayerReport& ann = player(r, "Ann Lee");
     EXPECT_EQ(ann.games, 3);
+    // The day of the latest counted game, whatever the order of the lines.
+    EXPECT_EQ(ann.last_played, 20260107);
+    EXPECT_EQ(player(r, "Carl").last_played, 20260201);
     EXPECT_EQ(ann.levels[1].games, 2);
     EXPECT_EQ(ann.levels[1].best, 93);
     EXPECT_EQ(ann.levels[1].average(), 86);  // 86.5, the half to the even neighbour
@@ -139,7 +144,8 @@ TEST_F(ReportTest, PageShowsTheFiguresInRowsAndTheDamageInTheFooter) {
     // Ann Lee: games, then best and average for the IQ test (none) and levels 1 to 7.
     const std::string ann = row_of(page, "Ann Lee");
     ASSERT_FALSE(ann.empty());
-    EXPECT_NE(ann.find("<td class=\"games\">3</td><td class=\"none\">&ndash;</td><td "
+    EXPECT_NE(ann.find("<td class=\"games\">3</td><td class=\"last\">2026-01-07</td><td "
+                       "class=\"none\">&ndash;</td><td "
                        "class=\"none\">&ndash;</td><td class=\"best\">93</td><td "
                        "class=\"avg\">86</td>"),
               std::string::npos)
@@ -169,6 +175,35 @@ TEST_F(ReportTest, PageShowsTheFiguresInRowsAndTheDamageInTheFooter) {
     EXPECT_EQ(page.find("src="), std::string::npos);
     EXPECT_EQ(page.find("href="), std::string::npos);
     EXPECT_EQ(page.find("url("), std::string::npos);
+}
+
+// Names in the reader's collation: accented and other Latin letters among their base letters,
+// not after "Z" as bytes put them; letter case ignored, equal names in byte order.
+TEST_F(ReportTest, NamesAreSortedInTheReadersCollation) {
+    const std::vector<std::string> shuffled = {"Zoë",   "Maria", "Łukasz", "eve",
+                                               "Émile", "Lena",  "Ölaf",   "Eve"};
+    std::string history;
+    for (const std::string& name : shuffled)
+        history += "\"" + name + "\",\"01-05-2026\",1,0,80\r\n";
+    write(history);
+    const std::vector<std::string> expected = {"Émile",  "Eve",   "eve",  "Lena",
+                                               "Łukasz", "Maria", "Ölaf", "Zoë"};
+    // The C locale names no language: the Unicode default order.
+    for (const char* locale : {"en_US", "de_DE", "C"}) {
+        SCOPED_TRACE(locale);
+        static QLocale chosen;
+        chosen = QLocale(QString::fromLatin1(locale));
+        ClassReportBuilder builder({}, [](const std::vector<std::string>& names) {
+            return collated_name_order(names, chosen);
+        });
+        ASSERT_TRUE(read_history_into(path_, builder).ok);
+        std::vector<std::string> names;
+        for (const PlayerReport& p : builder.finish().players) names.push_back(p.name);
+        EXPECT_EQ(names, expected);
+    }
+    // Where the language puts its letters elsewhere, its order: Swedish puts Ö after Z.
+    EXPECT_EQ(collated_name_order({"Zoë", "Ölaf", "Olaf"}, QLocale("sv_SE")),
+              (std::vector<std::uint32_t>{2, 0, 1}));
 }
 
 TEST_F(ReportTest, DateRangeKeepsBothEndsAndCountsTheRest) {
@@ -360,6 +395,8 @@ TEST_F(ReportTest, CommandFailsWithOneLineAndStatusTwo) {
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
         EXPECT_EQ(text.find('\n'), text.size() - 1) << text;  // exactly one line
     }
+    EXPECT_EQ(run(std::string(GM_REPORT_TOOL) + " --version >" + err), 0);
+    EXPECT_EQ(read_all(err), "gavelmoor-report 1.0\n");
     if (::geteuid() != 0) {  // root reads whatever the mode says
         fs::permissions(path_, fs::perms::none);
         EXPECT_EQ(run(std::string(GM_REPORT_TOOL) + " " + path_ + " >/dev/null 2>" + err), 2);
@@ -454,6 +491,67 @@ TEST_F(ReportTest, PageOpensInAHeadlessBrowserToAPicture) {
         }
     EXPECT_GT(colours.size(), 20u);
     EXPECT_TRUE(heading_blue);
+}
+
+// A printed report keeps every column on the page, on A4 and on Letter: a class of many long
+// names that has played every level is printed by the browser to PDF, and the first page's
+// text holds the last column's heading and the last column of the first rows.
+TEST_F(ReportTest, PrintedPageHoldsEveryColumnOnA4AndLetter) {
+    const std::string chromium = find_chromium();
+    if (chromium.empty()) GTEST_SKIP() << "chromium is not installed (make deps installs it)";
+    if (run("command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null") != 0)
+        GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed";
+    std::string history;
+    for (int p = 0; p < 24; ++p) {
+        const std::string name = "Maximilian Alexander Fairweather-Montgomery " + std::to_string(p);
+        for (const int level : {-1, 1, 2, 3, 4, 5, 6, 7})
+            for (int g = 0; g < 3; ++g)
+                history += "\"" + name + "\",\"01-0" + std::to_string(g + 1) + "-2026\"," +
+                           std::to_string(level) + ",3," + std::to_string(100 + 7 * g + p) + "\r\n";
+    }
+    write(history);
+    const fs::path page = dir_ / "report.html";
+    ASSERT_EQ(run(std::string(GM_REPORT_TOOL) + " " + path_ + " -o " + page.string()), 0);
+    const std::string html = read_all(page);
+
+    const struct {
+        const char* size;
+        const char* pdfinfo;
+    } papers[] = {{"A4", "(A4)"}, {"letter", "(letter)"}};
+    for (const auto& paper : papers) {
+        SCOPED_TRACE(paper.size);
+        // The paper, as a printer's settings would choose it.
+        std::string on_paper = html;
+        on_paper.insert(on_paper.find("</head>"),
+                        std::string("<style>@page { size: ") + paper.size + " portrait; }</style>");
+        const fs::path source = dir_ / (std::string(paper.size) + ".html");
+        std::ofstream(source, std::ios::binary) << on_paper;
+        const fs::path pdf = dir_ / (std::string(paper.size) + ".pdf");
+        const std::string command =
+            "timeout 120 " + chromium +
+            " --headless --no-sandbox --disable-gpu --disable-dev-shm-usage --no-first-run "
+            "--no-pdf-header-footer --user-data-dir=" +
+            (dir_ / "profile").string() + " --print-to-pdf=" + pdf.string() + " file://" +
+            source.string() + " >" + (dir_ / "chromium.log").string() + " 2>&1";
+        const int status = run(command);
+        ASSERT_TRUE(fs::exists(pdf)) << "status " << status << "\n"
+                                     << read_all(dir_ / "chromium.log");
+        ASSERT_EQ(run("pdfinfo " + pdf.string() + " >" + (dir_ / "info.txt").string()), 0);
+        EXPECT_NE(read_all(dir_ / "info.txt").find(paper.pdfinfo), std::string::npos)
+            << read_all(dir_ / "info.txt");
+        // Pages of the players' table: its heading's last column and each row's last cells.
+        const fs::path text = dir_ / "text.txt";
+        ASSERT_EQ(run("pdftotext -layout " + pdf.string() + " " + text.string()), 0);
+        const std::string all = read_all(text);
+        const std::string first_page = all.substr(0, all.find('\f'));
+        EXPECT_NE(first_page.find("Trend"), std::string::npos) << first_page;
+        EXPECT_NE(first_page.find("IQ scale"), std::string::npos) << first_page;
+        // Both rank cells of every row, "(average)", on whichever page the row falls.
+        const std::regex average(R"(\(\d{3}\))");
+        const auto ranked = std::distance(std::sregex_iterator(all.begin(), all.end(), average),
+                                          std::sregex_iterator());
+        EXPECT_EQ(ranked, 48) << all;
+    }
 }
 
 }  // namespace

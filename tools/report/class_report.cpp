@@ -179,20 +179,24 @@ struct ClassReportBuilder::Impl {
         std::int16_t score;
     };
     DateRange range;
+    NameOrder order = nullptr;
     history_scan::NameTable names;
     BulkArray<Entry> entries;
+    std::vector<DayKey> last_played;  // by player position
     ClassReport report;
 
     void start_afresh() {
         names.clear();
         entries.clear();
+        last_played.clear();
         report = ClassReport{};
         report.range = range;
     }
 };
 
-ClassReportBuilder::ClassReportBuilder(DateRange range) : impl_(new Impl) {
+ClassReportBuilder::ClassReportBuilder(DateRange range, NameOrder order) : impl_(new Impl) {
     impl_->range = range;
+    impl_->order = order;
     impl_->report.range = range;
 }
 
@@ -221,8 +225,11 @@ void ClassReportBuilder::add(std::string_view name, std::string_view date, int l
     cls.class_levels[static_cast<std::size_t>(column)].add(score);
     if (!cls.first_day || *day < *cls.first_day) cls.first_day = day;
     if (!cls.last_day || *day > *cls.last_day) cls.last_day = day;
-    impl_->entries.push_back({impl_->names.find_or_add(name), static_cast<std::int8_t>(column),
+    const std::uint32_t player = impl_->names.find_or_add(name);
+    impl_->entries.push_back({player, static_cast<std::int8_t>(column),
                               static_cast<std::int8_t>(subject), static_cast<std::int16_t>(score)});
+    if (player >= impl_->last_played.size()) impl_->last_played.resize(player + 1, 0);
+    impl_->last_played[player] = std::max(impl_->last_played[player], *day);
 }
 
 void ClassReportBuilder::add_damaged_line() {
@@ -252,16 +259,23 @@ ClassReport ClassReportBuilder::finish(const std::function<void(const PlayerRepo
         for (std::size_t i = 0; i < entries.size(); ++i)
             grouped[next[entries[i].player]++] = static_cast<std::uint32_t>(i);
     }
-    std::vector<std::uint32_t> order(players);
-    for (std::size_t p = 0; p < players; ++p) order[p] = static_cast<std::uint32_t>(p);
-    std::sort(order.begin(), order.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return name_before(names[a], names[b]); });
+    std::vector<std::uint32_t> order;
+    if (impl_->order) {
+        order = impl_->order(names);
+    } else {
+        order.resize(players);
+        for (std::size_t p = 0; p < players; ++p) order[p] = static_cast<std::uint32_t>(p);
+        std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return name_before(names[a], names[b]);
+        });
+    }
 
     PlayerState state;
     for (const std::uint32_t p : order) {
         state = PlayerState{};
         PlayerReport& r = state.report;
         r.name = names[p];
+        r.last_played = p < impl_->last_played.size() ? impl_->last_played[p] : 0;
         for (std::uint32_t k = first[p]; k < first[p + 1]; ++k) {
             const Impl::Entry& e = entries[grouped[k]];
             const auto column = static_cast<std::size_t>(e.column);

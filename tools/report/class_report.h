@@ -103,10 +103,11 @@ struct PlayerReport {
     int iq_rank_average = 0;
     TrendSeries game_trend;  // levels 1 to 7
     TrendSeries iq_trend;
+    DayKey last_played = 0;  // the latest day of the player's counted games
 };
 
 struct ClassReport {
-    std::vector<PlayerReport> players;  // by name, letter case ignored, then exactly
+    std::vector<PlayerReport> players;  // by name, in the builder's order
     std::array<LevelStats, kLevelColumns> class_levels{};
     std::int64_t games = 0;          // records counted in the report
     std::int64_t damaged = 0;        // lines skipped as damaged
@@ -116,10 +117,15 @@ struct ClassReport {
     std::optional<DayKey> last_day;
 };
 
+// Puts the players' names in the report's order: positions into `names`.
+using NameOrder = std::vector<std::uint32_t> (*)(const std::vector<std::string>& names);
+
 // Collects the records one at a time.
 class ClassReportBuilder {
 public:
-    explicit ClassReportBuilder(DateRange range = {});
+    // `order` sorts the players by name; without one, name_before's order. The tool gives the
+    // reader's collation.
+    explicit ClassReportBuilder(DateRange range = {}, NameOrder order = nullptr);
     ~ClassReportBuilder();
     ClassReportBuilder(const ClassReportBuilder&) = delete;
     ClassReportBuilder& operator=(const ClassReportBuilder&) = delete;

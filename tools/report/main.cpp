@@ -1,5 +1,7 @@
 // gavelmoor-report HISTORY [-o report.html] [--force] [--since DATE] [--until DATE]
-// Writes a class's progress as one self-contained HTML page (to standard output without -o).
+// gavelmoor-report --help | --version
+// Writes a class's progress as one self-contained HTML page (to standard output without -o),
+// the players sorted by name in the reader's collation (the locale's, through QCollator).
 // The page never replaces the history, nor, without --force, a file that is not a report.
 // Exit status: 0 done, 2 the history or the options could not be used (one line on stderr).
 
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "class_report.h"
+#include "players/name_collation.h"
 #include "report_file.h"
 #include "report_html.h"
 
@@ -16,8 +19,13 @@ namespace {
 
 constexpr int kFailed = 2;
 
+#ifndef GAVELMOOR_VERSION
+#define GAVELMOOR_VERSION "0"
+#endif
+
 const char* const kUsage =
     "usage: gavelmoor-report HISTORY [-o report.html] [--force] [--since DATE] [--until DATE]\n"
+    "       gavelmoor-report --help | --version\n"
     "  DATE is yyyy-mm-dd (or mm-dd-yyyy); both ends of the range are included.\n"
     "  -o replaces an earlier report; --force lets it replace another file (never the\n"
     "  history itself).\n";
@@ -58,6 +66,9 @@ int main(int argc, char** argv) {
         if (arg == "-h" || arg == "--help") {
             std::cout << kUsage;
             return 0;
+        } else if (arg == "--version") {
+            std::cout << "gavelmoor-report " << GAVELMOOR_VERSION << "\n";
+            return 0;
         } else if (arg == "--force") {
             force = true;
         } else if (arg == "-o" || value("--output", v)) {
@@ -96,7 +107,9 @@ int main(int argc, char** argv) {
         if (!where.ok) return fail(where.error);
     }
 
-    gm::report::ClassReportBuilder builder(range);
+    gm::report::ClassReportBuilder builder(range, [](const std::vector<std::string>& names) {
+        return gm::collated_name_order(names);
+    });
     const gm::report::ReadResult read = gm::report::read_history_into(history, builder);
     if (!read.ok) return fail(read.error);
     // The page in pieces: the class's figures first, then each player's row as it is worked

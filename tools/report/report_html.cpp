@@ -28,6 +28,36 @@ footer { margin-top: 24px; font-size: 0.85em; color: #444; border-top: 1px solid
          padding-top: 8px; }
 .key-game { color: #1f5fbf; font-weight: bold; }
 .key-iq { color: #d9822b; font-weight: bold; }
+td.last { white-space: nowrap; }
+/* On paper (A4 or Letter, upright): every column on the page. The players' table takes the
+   page's width and shares it out; names and headings may wrap, the trend shrinks to its cell,
+   the class chart to the page. Rows are not split between pages and the headings repeat. */
+@page { margin: 12mm 10mm; }
+@media print {
+  body { margin: 0; background: #ffffff; font-size: 9pt; }
+  h1 { font-size: 15pt; }
+  h2 { font-size: 12pt; margin-top: 14px; }
+  p.meta, p.how { max-width: none; font-size: 8pt; }
+  svg { max-width: 100%; height: auto; }
+  table { font-size: 6.5pt; }
+  table.players { width: 100%; table-layout: fixed; }
+  table.players col.name { width: 12%; }
+  table.players col.games { width: 5%; }
+  table.players col.last { width: 7.5%; }
+  table.players col.score { width: 3%; }
+  table.players col.rank { width: 8.5%; }
+  table.players col.trend { width: 10%; }
+  th, td { padding: 1px 2px; white-space: normal; overflow-wrap: anywhere; }
+  table.players thead th { font-size: 5.5pt; padding: 1px; overflow-wrap: normal; }
+  td.last { white-space: normal; }
+  tr { break-inside: avoid; }
+  thead { display: table-header-group; }
+  tfoot { display: table-row-group; }
+  td.trend svg { width: 100%; height: auto; }
+  tr:nth-child(even) td { background: #f0f0ff; }
+  th, tr:nth-child(even) td, tfoot td { print-color-adjust: exact;
+    -webkit-print-color-adjust: exact; }
+}
 )";
 
 void append_utf8(std::string& out, unsigned code) {
@@ -286,7 +316,8 @@ std::string render_report_head(const ClassReport& r, std::size_t players,
 
     page +=
         "<h2>Players</h2>\n<p class=\"how\">Players are listed by name, A to Z, letter case "
-        "ignored. <i>Best</i> and <i>Avg</i> are over every counted game at that level, all "
+        "ignored. <i>Last played</i> is the day of the player's latest counted game. <i>Best</i> "
+        "and <i>Avg</i> are over every counted game at that level, all "
         "subjects together; averages are rounded as the game rounds them (a half goes to the "
         "even number). The rank is the one the score summary gave after the player's latest "
         "game at levels 1 to 7 (game scale) and after the latest IQ test (IQ scale): the "
@@ -295,9 +326,15 @@ std::string render_report_head(const ClassReport& r, std::size_t players,
         "<span class=\"key-game\">levels 1 to 7</span> and <span class=\"key-iq\">IQ "
         "tests</span>; the dashed line marks 100. In a long history each point is the "
         "average of a run of games.</p>\n";
+    // The columns' shares of a printed page (the print stylesheet gives their widths).
     page +=
-        "<table class=\"players\">\n<thead>\n<tr><th rowspan=\"2\">Player</th>"
-        "<th rowspan=\"2\">Games</th>";
+        "<table class=\"players\">\n<colgroup><col class=\"name\"><col class=\"games\">"
+        "<col class=\"last\">";
+    for (int c = 0; c < kLevelColumns; ++c) page += "<col class=\"score\"><col class=\"score\">";
+    page += "<col class=\"rank\"><col class=\"rank\"><col class=\"trend\"></colgroup>\n";
+    page +=
+        "<thead>\n<tr><th rowspan=\"2\">Player</th>"
+        "<th rowspan=\"2\">Games</th><th rowspan=\"2\">Last played</th>";
     for (const char* t : kColumnTitles) page += std::string("<th colspan=\"2\">") + t + "</th>";
     page += "<th colspan=\"2\">Rank</th><th rowspan=\"2\">Trend</th></tr>\n<tr>";
     for (int c = 0; c < kLevelColumns; ++c) page += "<th>Best</th><th>Avg</th>";
@@ -308,6 +345,8 @@ std::string render_report_head(const ClassReport& r, std::size_t players,
 std::string render_player_row(const PlayerReport& p) {
     std::string page = "<tr class=\"player\"><td class=\"name\">" + html_text(p.name) +
                        "</td><td class=\"games\">" + number(p.games) + "</td>";
+    page += p.last_played ? "<td class=\"last\">" + day_text(p.last_played) + "</td>"
+                          : std::string("<td class=\"none\">&ndash;</td>");
     for (const LevelStats& s : p.levels) page += level_cells(s);
     page += rank_cell(p.game_rank, p.game_rank_average);
     page += rank_cell(p.iq_rank, p.iq_rank_average);
@@ -320,7 +359,8 @@ std::string render_report_foot(const ClassReport& r) {
     std::string page =
         "</tbody>\n<tfoot>\n<tr class=\"class-average\"><td class=\"name\">Class</td>"
         "<td class=\"games\">" +
-        number(r.games) + "</td>";
+        number(r.games) + "</td><td class=\"last\">" +
+        (r.last_day ? day_text(*r.last_day) : std::string()) + "</td>";
     for (const LevelStats& s : r.class_levels) page += level_cells(s);
     page += "<td colspan=\"3\"></td></tr>\n</tfoot>\n</table>\n";
 
