@@ -24,6 +24,8 @@ constexpr std::array<std::pair<int, int>, 4> kDesignedAt = {
 constexpr int kDesignedWidth = 2175;
 constexpr int kDesignedHeight = 1455;
 constexpr QRect kShown(32, 47, 437, 251);
+// The window colour of the classic desktop the help was designed on.
+const QColor kWindowGrey(240, 240, 240);
 constexpr int kWrapInset = 20;
 
 }  // namespace
@@ -36,6 +38,9 @@ QString missing_help_line(const QString& file_name, bool exists) {
 HelpScreen::HelpScreen(Context& ctx) : ScreenWindow(ctx, screens::help) {
     setWindowTitle("Gavelmoor Help");
     set_size_twips(kWidth, kHeight);
+    // The design's colours whatever the system palette: a light window, black title, the
+    // documents (dark blue headings among them) on white.
+    set_background_color(kWindowGrey);
 
     auto* title = make_label(client(), "Term", design_font("Times New Roman", 18, true), Qt::black);
     title->setObjectName("definition_label");
@@ -49,6 +54,7 @@ HelpScreen::HelpScreen(Context& ctx) : ScreenWindow(ctx, screens::help) {
         box->setGeometry(px(kDesignedAt[i].first), px(kDesignedAt[i].second), px(kDesignedWidth),
                          px(kDesignedHeight));
         box->setReadOnly(true);
+        box->set_background(Qt::white);
         box->hide();
         const QString file = kHelpTopics[i].file;
         const QString path = QString::fromStdString(ctx.path(kHelpTopics[i].file));

@@ -141,8 +141,12 @@ void IqScreen::build_controls() {
         option->setObjectName(QString("presidents_optionbutton_%1").arg(i));
         option->setFont(design_font("MS Sans Serif", 9.75));
         option->setAutoFillBackground(true);
+        // White panels with black names, as designed, whatever the system palette (a button
+        // fills with its button colour).
         QPalette pal = option->palette();
         pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::Button, Qt::white);
+        pal.setColor(QPalette::ButtonText, Qt::black);
         option->setPalette(pal);
         option->setGeometry(option_geometry(i));
         const std::size_t k = static_cast<std::size_t>(i);
@@ -157,7 +161,10 @@ void IqScreen::build_controls() {
         options_.push_back(option);
     }
 
-    incorrect_label_ = make_label(client(), "", design_font("MS Sans Serif", 9.75), Qt::red);
+    // A darker red than pure red, which is too light on white to be read with ease (4 : 1,
+    // below the 4.5 : 1 that readable text needs).
+    incorrect_label_ =
+        make_label(client(), "", design_font("MS Sans Serif", 9.75), QColor(204, 0, 0));
     incorrect_label_->setObjectName("incorrect_answer_label");
     incorrect_label_->setGeometry(layout::kIncorrectLine);
     incorrect_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -82,9 +82,7 @@ QWidget* make_box(QWidget* parent, const QRect& geometry, const QColor& fill, co
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->setAutoFillBackground(true);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, fill);
-    box->setPalette(pal);
+    set_fixed_colors(box, fill);
     return box;
 }
 

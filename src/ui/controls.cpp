@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/accessible_roles.h"
 #include "ui/pixmap_cache.h"
@@ -272,6 +273,29 @@ void show_greeting(QLabel* label, const QString& text, int right_edge) {
     set_accessible_text(label, text);
     label->adjustSize();
     if (label->x() + label->width() > right_edge) label->resize(room, label->height());
+}
+
+QColor text_color_on(const QColor& background) {
+    // Relative luminance as WCAG defines it; black wins above the point where both give the
+    // same contrast.
+    auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double l = 0.2126 * channel(background.red()) + 0.7152 * channel(background.green()) +
+                     0.0722 * channel(background.blue());
+    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void set_fixed_colors(QWidget* widget, const QColor& background) {
+    QPalette pal = widget->palette();
+    const QColor text = text_color_on(background);
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    // Buttons on it are the designs' classic grey ones with black captions.
+    pal.setColor(QPalette::Button, QColor(225, 225, 225));
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    widget->setPalette(pal);
 }
 
 void set_accessible_text(QWidget* control, const QString& name, const QString& description) {

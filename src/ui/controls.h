@@ -130,6 +130,15 @@ void set_label_color(QLabel* label, const QColor& color);
 // whole greeting stays its tooltip and what a screen reader says.
 void show_greeting(QLabel* label, const QString& text, int right_edge);
 
+// Black or white, whichever reads better on `background`. Where the design fixes a background
+// colour the text colour is fixed with it, so that a dark (or light) system palette never puts
+// its own text colour on the design's background.
+QColor text_color_on(const QColor& background);
+// Sets the window colour of `widget`'s palette to `background` and its window text colour to
+// text_color_on it (what labels on it draw their text with); buttons on it get the designs'
+// light grey face and black captions.
+void set_fixed_colors(QWidget* widget, const QColor& background);
+
 // Gives a control the name and description a screen reader speaks, setting each only when it
 // differs: every change is announced, and boards render their whole state on each tick.
 void set_accessible_text(QWidget* control, const QString& name,

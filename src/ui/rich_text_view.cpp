@@ -256,9 +256,14 @@ void RichTextView::set_right_margin(int pixels) {
 }
 
 void RichTextView::set_background(const QColor& color) {
-    if (palette().color(QPalette::Base) == color) return;
+    if (palette().color(QPalette::Base) == color &&
+        palette().color(QPalette::Text) == text_color_on(color))
+        return;
+    // A fixed panel colour takes its text colour with it: the system's text colour on a white
+    // panel could be white.
     QPalette pal = palette();
     pal.setColor(QPalette::Base, color);
+    pal.setColor(QPalette::Text, text_color_on(color));
     setPalette(pal);
 }
 

@@ -14,6 +14,7 @@
 
 #include "ui/accessible_roles.h"
 #include "ui/asset_names.h"
+#include "ui/controls.h"
 #include "ui/pixmap_cache.h"
 
 namespace gm {
@@ -164,9 +165,8 @@ void ScreenWindow::set_background_color(const QColor& color) {
         client_->palette().brush(QPalette::Window).style() == Qt::SolidPattern)
         return;
     use_backdrop(nullptr);
-    QPalette pal = client_->palette();
-    pal.setColor(QPalette::Window, color);
-    client_->setPalette(pal);
+    // The text on the design's colour is the design's too, never the system palette's.
+    set_fixed_colors(client_, color);
     client_->setAutoFillBackground(true);
 }
 
