@@ -1,10 +1,12 @@
 #pragma once
 // Everything a screen needs from the rest of the program, handed to it when it opens.
 
+#include <functional>
 #include <string>
 
 #include "core/history_path.h"
 #include "core/services.h"
+#include "core/splash_mode.h"
 
 namespace gm {
 
@@ -39,6 +41,13 @@ struct Context {
         return history_file.empty() ? history_path(data_dir) : history_file;
     }
     GameFiles files() const { return {data_dir, score_history()}; }
+
+    // From the configuration files: whether sound is on when the game starts, and how the
+    // splash plays.
+    bool start_with_sound = true;
+    SplashMode splash = SplashMode::full;
+    // Keeps the player's Settings > Sound choice for the next run; may be empty.
+    std::function<void(bool sound_on)> keep_sound_choice;
 };
 
 }  // namespace gm

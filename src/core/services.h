@@ -49,6 +49,8 @@ struct MessageBox {
     Buttons buttons = Buttons::ok;
     Icon icon = Icon::information;
     Answer default_button = Answer::ok;
+    // An "About Qt" button beside OK that shows the toolkit's own box (the About box).
+    bool about_qt = false;
 };
 
 // Modal message boxes; returns the button pressed.

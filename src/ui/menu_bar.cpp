@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -162,8 +163,10 @@ void add_help_menu(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
     };
     for (const Entry& e : entries) {
         const int topic = e.topic;
-        QObject::connect(add_entry(help, e.caption, e.key, e.name), &QAction::triggered, bar,
-                         [&ctx, topic] { open_help(ctx, topic); });
+        QAction* entry = add_entry(help, e.caption, e.key, e.name);
+        // F1, the desktop's help key, opens the game's instructions.
+        if (topic == 0) entry->setShortcut(QKeySequence(Qt::Key_F1));
+        QObject::connect(entry, &QAction::triggered, bar, [&ctx, topic] { open_help(ctx, topic); });
     }
     QObject::connect(add_entry(help, "My Progress", 'P', "progress_menu"), &QAction::triggered, bar,
                      [&ctx, bar] { open_progress(ctx, bar->window()); });
@@ -174,6 +177,9 @@ void add_help_menu(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
 void add_exit_entry(QMenuBar* bar, Context& ctx, const MenuDesign& d) {
     QAction* exit = bar->addAction(with_mnemonic("Exit", 'x'));
     exit->setObjectName(d.exit_name);
+    // Ctrl+Q, the desktops' quit key (named outright: not every platform theme binds it), asks
+    // first, as the menu does.
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // No cue here, unlike the sign-in screen's Exit button.
     QObject::connect(exit, &QAction::triggered, bar,
                      [&ctx] { confirm_quit(ctx.dialogs, ctx.flow); });
@@ -240,7 +246,12 @@ MessageBox about_box(const std::string& history_file) {
         "Written for students and teachers of American history.\r\r"
         "The Gavelmoor developers\r"
         "Free educational software\r"
-        "Made to teach the presidents of the United States";
+        "Made to teach the presidents of the United States\r\r"
+        "The program is free software under the GNU General Public License, version 3 or any "
+        "later version (GPL-3.0-or-later).\r"
+        "Its content (essays, clues, pictures, sounds and help) is under the Creative Commons "
+        "Attribution-ShareAlike 4.0 International licence (CC-BY-SA-4.0).";
+    box.about_qt = true;
     if (!history_file.empty()) box.text += "\r\rScores are kept in:\r" + history_file;
     return box;
 }
@@ -317,6 +328,7 @@ QMenuBar* attach_game_menu_bar(ScreenWindow& screen, MenuBarKind kind,
             QObject::connect(entry, &QAction::triggered, bar, [&ctx, show_sound, i] {
                 ctx.session.sound_on = i == 0;
                 show_sound(ctx.session.sound_on);
+                if (ctx.keep_sound_choice) ctx.keep_sound_choice(ctx.session.sound_on);
             });
         }
     }

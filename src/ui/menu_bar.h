@@ -36,8 +36,9 @@ void set_progress_opener(ProgressOpener opener);
 // Opens My Progress as the Help entry does; the score summary's button comes here too.
 void open_progress(Context& ctx, QWidget* owner);
 
-// The About box, the same on every screen; with a history file, its last lines say where the
-// scores are kept, so that a player or teacher can find the file.
+// The About box, the same on every screen: the program, its makers and its licences (an
+// "About Qt" button beside OK names the toolkit's); with a history file, its last lines say
+// where the scores are kept, so that a player or teacher can find the file.
 MessageBox about_box(const std::string& history_file = {});
 
 }  // namespace gm

@@ -36,7 +36,11 @@ Answer QtDialogs::show(const MessageBox& box) {
         mb.setDefaultButton(QMessageBox::Ok);
         mb.setEscapeButton(QMessageBox::Ok);
     }
+    QPushButton* about_qt = nullptr;
+    if (box.about_qt) about_qt = mb.addButton("About &Qt", QMessageBox::ActionRole);
     const int r = mb.exec();
+    if (about_qt && mb.clickedButton() == about_qt)
+        QMessageBox::aboutQt(QApplication::activeWindow(), "About Qt");
     if (box.buttons == Buttons::ok) return Answer::ok;
     return r == QMessageBox::Yes ? Answer::yes : Answer::no;
 }

@@ -291,15 +291,19 @@ TEST_F(MenuBarTest, ExitAsksAndAboutShowsTheBoxWithoutSound) {
     EXPECT_EQ(about.title, "About Gavelmoor");
     EXPECT_EQ(about.icon, Icon::information);
     EXPECT_EQ(about.buttons, Buttons::ok);
-    // Nine lines, single carriage returns, empty lines 2, 4 and 6; then, after an empty
-    // line, where the scores are kept.
+    // Nine lines, single carriage returns, empty lines 2, 4 and 6; after an empty line the two
+    // licences, then, after another, where the scores are kept.
     QStringList lines = QString::fromStdString(about.text).split('\r');
-    ASSERT_EQ(lines.size(), 12);
+    ASSERT_EQ(lines.size(), 15);
     EXPECT_EQ(lines[0], "Gavelmoor");
     EXPECT_TRUE(lines[1].isEmpty() && lines[3].isEmpty() && lines[5].isEmpty());
-    EXPECT_TRUE(lines[9].isEmpty());
-    EXPECT_EQ(lines[10], "Scores are kept in:");
-    EXPECT_EQ(lines[11], "/srv/classroom/gavelmoor.txt");
+    EXPECT_TRUE(lines[9].isEmpty() && lines[12].isEmpty());
+    EXPECT_TRUE(lines[10].contains("GPL-3.0-or-later"));
+    EXPECT_TRUE(lines[11].contains("CC-BY-SA-4.0"));
+    EXPECT_FALSE(about.text.find("http") != std::string::npos);
+    EXPECT_TRUE(about.about_qt);
+    EXPECT_EQ(lines[13], "Scores are kept in:");
+    EXPECT_EQ(lines[14], "/srv/classroom/gavelmoor.txt");
     EXPECT_TRUE(lines[2].contains("1.0"));
     EXPECT_FALSE(about.text.find('\n') != std::string::npos);
     EXPECT_TRUE(sound.played.empty());

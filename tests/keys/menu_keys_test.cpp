@@ -96,6 +96,8 @@ TEST_F(MenuKeys, AltAndALetterOpenTheLevelMenuAndADigitPlaysThatLevel) {
 }
 
 TEST_F(MenuKeys, SoundIsSwitchedOffThroughSettingsBySeveralLetters) {
+    std::vector<bool> kept;
+    ctx.keep_sound_choice = [&kept](bool on) { kept.push_back(on); };
     ScreenWindow* w = show(screens::iq_test);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(session.sound_on);
@@ -110,6 +112,33 @@ TEST_F(MenuKeys, SoundIsSwitchedOffThroughSettingsBySeveralLetters) {
     QTest::keyClick(sound_menu, Qt::Key_F);
     EXPECT_FALSE(session.sound_on);
     EXPECT_TRUE(flow.is_open(screens::iq_test));
+    // The choice is handed on to be kept for the player's next run.
+    EXPECT_EQ(kept, std::vector<bool>{false});
+}
+
+// The desktop's own keys on every screen with a menu bar: Ctrl+Q asks as Exit does, F1
+// opens the instructions.
+TEST_F(MenuKeys, CtrlQAsksBeforeQuittingAndF1OpensTheInstructions) {
+    for (const char* screen : {screens::welcome, screens::three_board, screens::iq_test}) {
+        SCOPED_TRACE(screen);
+        ScreenWindow* w = show(screen);
+        ASSERT_NE(w, nullptr);
+        dialogs.push(Answer::no);
+        const std::size_t shown = dialogs.shown.size();
+        QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+        ASSERT_EQ(dialogs.shown.size(), shown + 1);
+        EXPECT_EQ(dialogs.shown.back().title, "Quit?");
+        EXPECT_FALSE(flow.is_open(screens::goodbye));
+        flow.close(screens::help);
+        session.help_topic = 3;
+        QTest::keyClick(w, Qt::Key_F1);
+        flush();
+        EXPECT_TRUE(flow.is_open(screens::help));
+        EXPECT_EQ(session.help_topic, 0);
+        flow.set_reloading(screen, true);
+        flow.close(screen);
+        flush();
+    }
 }
 
 TEST_F(MenuKeys, OnTheWelcomeScreenAltHOpensHelpAndALetterShowsAbout) {

@@ -102,5 +102,31 @@ TEST(MessageKeys, TheDefaultButtonHoldsTheFocus) {
     EXPECT_EQ(press_on(ok_box(), Qt::Key_Escape).focus, "OK");
 }
 
+// The About box's "About Qt" button opens Qt's own box; OK stays the default.
+TEST(MessageKeys, AboutQtOpensTheToolkitsBox) {
+    QString seen_title;
+    QTimer poll;
+    poll.setInterval(5);
+    int rounds = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (++rounds > 800) poll.stop();
+        if (!shown) return;
+        if (shown->windowTitle() == "About Gavelmoor") {
+            EXPECT_EQ(shown->defaultButton(), shown->button(QMessageBox::Ok));
+            for (QAbstractButton* b : shown->buttons())
+                if (b->text().remove('&') == "About Qt") b->click();
+            return;
+        }
+        seen_title = shown->windowTitle();
+        poll.stop();
+        shown->close();
+    });
+    poll.start();
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.show(about_box()), Answer::ok);
+    EXPECT_EQ(seen_title, "About Qt");
+}
+
 }  // namespace
 }  // namespace gm
