@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
+#include "app/command_line.h"
+#include "app/config_file.h"
 #include "app/desktop_start.h"
 #include "app/first_paint.h"
 #include "app/program_state.h"
@@ -16,6 +19,8 @@
 #include "core/session.h"
 #include "core/system_services.h"
 #include "iqtest/iq_screen.h"
+#include "players/name_collation.h"
+#include "players/name_rules.h"
 #include "scores/progress_module.h"
 #include "scores/summary_screen.h"
 #include "study/study_screen.h"
@@ -41,9 +46,41 @@ void register_all_screens(Context& ctx, ProgramState& state) {
 }
 
 int run_gavelmoor(int argc, char** argv) {
-    const DesktopStart start = prepare_desktop_start(argc, argv);
+    QStringList given;
+    for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+    // Help, version and the scripted game print and end without a window: they get the
+    // offscreen platform, so that they work where there is no display, and Qt's own options
+    // given with them are taken out as in a normal start.
+    const bool windowless = asks_for_no_window(given);
+    // Without any window system a mistyped option would only meet Qt's failure to find a
+    // display: it is told as usual. (With one, the check waits for Qt to take its options.)
+    if (!windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        if (const CommandLine line = parse_command_line(given);
+            line.action == CommandLine::Action::bad_usage)
+            return finish_command_line(line);
+    }
+    if (windowless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        given = without_platform_option(given);
+    }
+    std::vector<QByteArray> arg_bytes;
+    for (const QString& a : given) arg_bytes.push_back(a.toLocal8Bit());
+    std::vector<char*> qt_argv;
+    for (QByteArray& a : arg_bytes) qt_argv.push_back(a.data());
+    int qt_argc = static_cast<int>(qt_argv.size());
+    qt_argv.push_back(nullptr);
+    // The application object takes out the options that are Qt's (-style, -platform,
+    // -reverse...); the program's own are read from what is left.
+    QApplication app(qt_argc, qt_argv.data());
+    const DesktopStart start =
+        prepare_desktop_start(QCoreApplication::arguments(), argc > 0 ? argv[0] : nullptr);
     if (!start.open_windows) return start.exit_status;
-    QApplication app(argc, argv);
+    if (windowless) {
+        // Only a Qt option that swallowed one of ours as its value comes here.
+        std::fprintf(stderr, "gavelmoor: cannot tell which options were meant (try --help)\n");
+        return kExitBadCommandLine;
+    }
     QApplication::setApplicationName("Gavelmoor");
     apply_desktop_identity();
     // The program decides when it ends (the screen flow), not the last window.
@@ -67,8 +104,18 @@ int run_gavelmoor(int argc, char** argv) {
     Context ctx{session, flow, clock, random, sound, dialogs, scheduler};
     ctx.data_dir = data_dir;
     ctx.history_file = start.paths.history_file;
+    ctx.start_with_sound = start.paths.sound_on;
+    ctx.splash = start.paths.splash;
+    ctx.keep_sound_choice = [file = start.paths.user_config_file](bool sound_on) {
+        if (!remember_sound_choice(file, sound_on))
+            std::fprintf(stderr, "gavelmoor: could not keep the sound choice in %s\n",
+                         file.c_str());
+    };
     flow.on_end = [] { QCoreApplication::exit(0); };
 
+    // The sign-in list in the reader's collation.
+    set_reader_name_order(
+        [](const std::vector<std::string>& names) { return collated_name_order(names); });
     // The chart module loads the first time My Progress is chosen, never at start.
     set_progress_opener(open_progress_from_module);
     register_all_screens(ctx, state);

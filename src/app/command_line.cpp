@@ -46,7 +46,7 @@ CommandLine parse_command_line(const QStringList& arguments) {
     }
     if (parser.isSet(help_option)) {
         line.action = CommandLine::Action::show_help;
-        // Read before the application object exists, the parser cannot know the program's
+        // Without an application object (as in the tests) the parser cannot know the program's
         // name.
         line.message = parser.helpText().replace("<executable_name>", "gavelmoor").toStdString();
         return line;
@@ -71,6 +71,33 @@ CommandLine parse_command_line(const QStringList& arguments) {
     line.scripted_game = parser.isSet(scripted_option);
     line.exit_at_first_paint = parser.isSet(first_paint_option);
     return line;
+}
+
+bool asks_for_no_window(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == "--") break;
+        if (a == "--history" || a == "--data") {
+            ++i;  // its value, whatever it looks like
+            continue;
+        }
+        if (a == "-h" || a == "--help" || a == "-v" || a == "--version" || a == "--scripted-game")
+            return true;
+    }
+    return false;
+}
+
+QStringList without_platform_option(const QStringList& arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (i > 0 && (a == "-platform" || a == "--platform")) {
+            ++i;
+            continue;
+        }
+        kept << a;
+    }
+    return kept;
 }
 
 int finish_command_line(const CommandLine& line) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "app/command_line.h"
+#include "app/config_file.h"
 #include "app/scripted_game.h"
 #include "players/history.h"
 
@@ -63,17 +64,15 @@ void note_history_origin(const LaunchPaths& paths) {
 
 }  // namespace
 
-DesktopStart prepare_desktop_start(int argc, char** argv) {
+DesktopStart prepare_desktop_start(const QStringList& arguments, const char* argv0) {
     DesktopStart start;
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine line = parse_command_line(arguments);
     if (line.action != CommandLine::Action::run) {
         start.exit_status = finish_command_line(line);
         return start;
     }
     start.paths =
-        resolve_launch_paths(request_for(line, argc > 0 ? argv[0] : nullptr), environment_value);
+        resolve_launch_paths(request_for(line, argv0), environment_value, read_config_file);
     if (!start.paths.error.empty()) {
         std::fprintf(stderr, "%s\n", start.paths.error.c_str());
         start.exit_status = kExitBadCommandLine;

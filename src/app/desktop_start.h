@@ -1,8 +1,10 @@
 #pragma once
-// What the program does before its first window: reads the command line, decides where the
-// content and the score history are, and prints help, version or the one-line error. After
-// the application object exists, gives it the desktop's name and icon.
+// What the program does before its first window: reads the command line (once the
+// application object has taken out Qt's own options), decides where the content and the
+// score history are, and prints help, version or the one-line error; gives the application
+// the desktop's name and icon.
 
+#include <QStringList>
 #include <string>
 
 #include "app/launch_paths.h"
@@ -18,7 +20,8 @@ struct DesktopStart {
 
 // Help, version, a bad option, a missing content folder and the scripted game all end here;
 // only a normal start leaves open_windows set. Configuration warnings go to stderr.
-DesktopStart prepare_desktop_start(int argc, char** argv);
+// `arguments` are the application's (Qt's options taken out); `argv0` as the program got it.
+DesktopStart prepare_desktop_start(const QStringList& arguments, const char* argv0);
 
 // The version and the desktop file name (for the task bar's grouping and icon).
 void apply_desktop_identity();

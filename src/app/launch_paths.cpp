@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "core/file_io.h"
 #include "core/history_path.h"
 
 namespace gm {
@@ -16,13 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kContentFile = "presidents_numb.txt";
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool holds_content(const fs::path& dir) {
     std::error_code ec;
@@ -104,48 +96,8 @@ void find_data_dir(const LaunchRequest& r, LaunchPaths& out, bool& runs_from_own
 
 }  // namespace
 
-ConfigValues parse_config_text(std::string_view text) {
-    ConfigValues values;
-    int number = 0;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = trim(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-        ++number;
-        if (line.empty() || line.front() == '#' || line.front() == ';') continue;
-        if (line.front() == '[' && line.back() == ']') continue;
-        const std::string where = "line " + std::to_string(number) + ": ";
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) {
-            values.ignored.push_back(where + "not of the form key=value");
-            continue;
-        }
-        const std::string_view key = trim(line.substr(0, eq));
-        const std::string_view value = trim(line.substr(eq + 1));
-        if (key != "history") {
-            values.ignored.push_back(where + "unknown key \"" + std::string(key) + "\"");
-            continue;
-        }
-        if (value.empty()) {
-            values.ignored.push_back(where + "history= names no file");
-            continue;
-        }
-        values.history = std::string(value);  // a later line wins, as in most such files
-    }
-    return values;
-}
-
-ConfigValues read_config_file(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return {};
-    // A configuration file is a few lines; a huge file is not one, and is not read whole.
-    constexpr std::size_t kMaxConfigBytes = 64 * 1024;
-    const std::optional<std::string> text = read_file_text(path, kMaxConfigBytes);
-    if (!text) return {};
-    return parse_config_text(*text);
-}
-
-LaunchPaths resolve_launch_paths(const LaunchRequest& r, const EnvLookup& env) {
+LaunchPaths resolve_launch_paths(const LaunchRequest& r, const EnvLookup& env,
+                                 const ConfigReader& read_config) {
     LaunchPaths out;
     bool own_folder = false;
     find_data_dir(r, out, own_folder);
@@ -153,6 +105,32 @@ LaunchPaths resolve_launch_paths(const LaunchRequest& r, const EnvLookup& env) {
 
     const fs::path cwd = r.current_dir;
     const fs::path home = r.home.empty() ? cwd : fs::path(r.home);
+
+    // Every configuration file is read, the user's first: each setting is taken from the first
+    // file that sets it.
+    std::vector<fs::path> configs;
+    configs.push_back(xdg_base(env, "XDG_CONFIG_HOME", home / ".config") / kAppFolderName /
+                      kConfigFileName);
+    for (const fs::path& dir : xdg_config_dirs(env))
+        configs.push_back(dir / kAppFolderName / kConfigFileName);
+    out.user_config_file = configs.front().string();
+    std::optional<bool> sound;
+    std::optional<SplashMode> splash;
+    std::string history_value;
+    std::size_t history_from = 0;
+    for (std::size_t i = 0; i < configs.size(); ++i) {
+        const ConfigValues values = read_config(configs[i].string());
+        for (const std::string& why : values.ignored)
+            out.warnings.push_back("gavelmoor: " + configs[i].string() + ", " + why + " (ignored)");
+        if (!sound) sound = values.sound;
+        if (!splash) splash = values.splash;
+        if (history_value.empty() && !values.history.empty()) {
+            history_value = values.history;
+            history_from = i;
+        }
+    }
+    out.sound_on = sound.value_or(true);
+    out.splash = splash.value_or(SplashMode::full);
 
     if (!r.history_option.empty()) {
         out.history_file = absolute_from(r.history_option, cwd).string();
@@ -164,20 +142,12 @@ LaunchPaths resolve_launch_paths(const LaunchRequest& r, const EnvLookup& env) {
         out.history_source = HistorySource::environment;
         return out;
     }
-
-    std::vector<fs::path> configs;
-    configs.push_back(xdg_base(env, "XDG_CONFIG_HOME", home / ".config") / kAppFolderName /
-                      kConfigFileName);
-    for (const fs::path& dir : xdg_config_dirs(env))
-        configs.push_back(dir / kAppFolderName / kConfigFileName);
-    for (std::size_t i = 0; i < configs.size(); ++i) {
-        const ConfigValues values = read_config_file(configs[i].string());
-        for (const std::string& why : values.ignored)
-            out.warnings.push_back("gavelmoor: " + configs[i].string() + ", " + why + " (ignored)");
-        if (values.history.empty()) continue;
-        out.history_file = config_history_path(values.history, configs[i], home).string();
-        out.history_source = i == 0 ? HistorySource::user_config : HistorySource::system_config;
-        out.config_file = configs[i].string();
+    if (!history_value.empty()) {
+        const fs::path& config = configs[history_from];
+        out.history_file = config_history_path(history_value, config, home).string();
+        out.history_source =
+            history_from == 0 ? HistorySource::user_config : HistorySource::system_config;
+        out.config_file = config.string();
         return out;
     }
 

@@ -16,9 +16,12 @@
 // installed program's folder is not the user's to write.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/splash_mode.h"
 
 namespace gm {
 
@@ -26,19 +29,20 @@ inline constexpr const char* kConfigFileName = "gavelmoor.conf";
 inline constexpr const char* kHistoryVariable = "GAVELMOOR_HISTORY";
 inline constexpr const char* kAppFolderName = "gavelmoor";
 
-// What a configuration file holds. Lines are `key=value` with blanks around both ignored;
-// empty lines, lines starting with '#' or ';' and `[section]` lines are skipped. A file with
-// unknown keys or lines that are not `key=value` is read for what it has: those lines are
-// only listed in `ignored` (as "line N: why"), never an error.
+// What a configuration file holds (`history=`, `sound=on|off`, `splash=full|short|off`);
+// keys not set are empty. A value the game does not know, an unknown key or a line that is
+// not `key=value` is never an error: it is listed in `ignored` (one line each) and the key
+// is taken from the next file, or has its default.
 struct ConfigValues {
     std::string history;  // empty when the file names none
+    std::optional<bool> sound;
+    std::optional<SplashMode> splash;
     std::vector<std::string> ignored;
 };
 
-ConfigValues parse_config_text(std::string_view text);
-
-// Reads and parses a configuration file; a missing or unreadable file gives no values.
-ConfigValues read_config_file(const std::string& path);
+// Reads one configuration file; a missing or unreadable file gives no values. The program's
+// reader is read_config_file (config_file.h).
+using ConfigReader = std::function<ConfigValues(const std::string& path)>;
 
 // Looks up an environment variable; an empty string when it is not set.
 using EnvLookup = std::function<std::string(const std::string& name)>;
@@ -67,10 +71,17 @@ struct LaunchPaths {
     HistorySource history_source = HistorySource::user_data_folder;
     std::string config_file;            // the file that named the history, if one did
     std::vector<std::string> warnings;  // one line each, for the terminal; never fatal
-    std::string error;                  // set: the program stops with status 2 and this line
+    // The user's configuration file (it need not exist): where the game keeps the player's
+    // own choices, such as Settings > Sound.
+    std::string user_config_file;
+    // From the configuration files, the user's before the system's; on and full by default.
+    bool sound_on = true;
+    SplashMode splash = SplashMode::full;
+    std::string error;  // set: the program stops with status 2 and this line
 };
 
-LaunchPaths resolve_launch_paths(const LaunchRequest& request, const EnvLookup& env);
+LaunchPaths resolve_launch_paths(const LaunchRequest& request, const EnvLookup& env,
+                                 const ConfigReader& read_config);
 
 // Creates the folder of the history file when it is the user's data folder (created on first
 // use, private to the user as the XDG rules ask). A configured file's folder is never created:

@@ -68,7 +68,7 @@ void HistoryScanJob::start(const std::string& path) {
         Result r;
         r.memory = std::make_shared<HistoryMemory>(path);
         r.names = r.memory->known_players();
-        r.order = player_list_order(r.names);
+        r.order = reader_name_order(r.names);
         return r;
     });
 }
@@ -143,6 +143,13 @@ Rgb fade_color(int k) {
 bool SplashTimeline::tick() {
     if (handed_over_) return false;
     const int t = ++ticks_;
+    if (mode_ == SplashMode::off) return hand_over();
+    if (mode_ == SplashMode::brief) {
+        // The splash's last picture at once, quietly, for a moment.
+        bulbs_visible = true;
+        title_visible = true;
+        return t == kBriefHandOverTick ? hand_over() : false;
+    }
     if (t == kDrumRollTick) play_cue(sound_, Cue::drum_roll);  // whatever the sound setting
     if (t <= kMakerFadeLastTick) {
         const Rgb c = fade_color(t - 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/services.h"
+#include "core/splash_mode.h"
 
 namespace gm {
 
@@ -96,7 +97,9 @@ struct Rgb {
 // red = green = round(0.1 k * 255), blue = round((1 - 0.1 k) * 255), halves to even.
 Rgb fade_color(int k);
 
-// The splash: one tick every 100 ms from the moment the screen exists.
+// The splash: one tick every 100 ms from the moment the screen exists. Played in full, or as
+// a configuration asks: briefly (the last picture, in its final colours, without the drum roll,
+// for a second and a half) or not at all (the first tick hands over).
 class SplashTimeline {
 public:
     static constexpr int kTickMs = 100;
@@ -106,8 +109,10 @@ public:
     static constexpr int kTitleTick = 42;
     static constexpr int kTitleFadeLastTick = 51;
     static constexpr int kHandOverTick = 73;
+    static constexpr int kBriefHandOverTick = 15;
 
-    explicit SplashTimeline(Sound& sound) : sound_(sound) {}
+    explicit SplashTimeline(Sound& sound, SplashMode mode = SplashMode::full)
+        : sound_(sound), mode_(mode) {}
 
     // One timer tick. True when the splash is over and the sign-in screen must open now.
     bool tick();
@@ -130,6 +135,7 @@ private:
     bool hand_over();
 
     Sound& sound_;
+    SplashMode mode_;
     int ticks_ = 0;
     bool handed_over_ = false;
 };

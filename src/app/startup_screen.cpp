@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "content/content_tables.h"
+#include "core/session.h"
 #include "ui/asset_names.h"
 #include "ui/missing_note.h"
 
@@ -32,7 +33,7 @@ int screen_width_twips(const QWidget& window) {
 }  // namespace
 
 StartupScreen::StartupScreen(Context& ctx, ContentTables& tables)
-    : ScreenWindow(ctx, screens::startup), timeline_(ctx.sound) {
+    : ScreenWindow(ctx, screens::startup), timeline_(ctx.sound, ctx.splash) {
     setWindowTitle("Gavelmoor");
     setFocusPolicy(Qt::StrongFocus);
 
@@ -105,8 +106,11 @@ StartupScreen::StartupScreen(Context& ctx, ContentTables& tables)
         tear_down();
         return;
     }
+    // Sound at start as configured (on unless a configuration file says otherwise).
+    ctx.session.sound_on = ctx.start_with_sound;
 
-    timer_.setInterval(SplashTimeline::kTickMs);
+    // Without a splash the first tick comes as soon as the event loop runs and hands over.
+    timer_.setInterval(ctx.splash == SplashMode::off ? 0 : SplashTimeline::kTickMs);
     connect(&timer_, &QTimer::timeout, this, &StartupScreen::tick);
     timer_.start();
 }

@@ -99,6 +99,18 @@ std::vector<std::uint32_t> player_list_order(const std::vector<std::string>& nam
     return order;
 }
 
+namespace {
+NameOrder reader_order = nullptr;
+}  // namespace
+
+void set_reader_name_order(NameOrder order) {
+    reader_order = order;
+}
+
+std::vector<std::uint32_t> reader_name_order(const std::vector<std::string>& names) {
+    return reader_order ? reader_order(names) : player_list_order(names);
+}
+
 std::vector<std::string> sorted_player_list(std::vector<std::string> names) {
     std::vector<std::string> out;
     out.reserve(names.size());

@@ -44,4 +44,11 @@ std::vector<std::string> sorted_player_list(std::vector<std::string> names);
 // million names sorts in well under a second).
 std::vector<std::uint32_t> player_list_order(const std::vector<std::string>& names);
 
+// The order of names in lists a person reads (the sign-in list): the reader's collation once
+// the program has set it (name_collation.h: "Łukasz" between "Lena" and "Maria" rather than
+// after "Zoë"), player_list_order until then. Set once, before any list is sorted.
+using NameOrder = std::vector<std::uint32_t> (*)(const std::vector<std::string>& names);
+void set_reader_name_order(NameOrder order);
+std::vector<std::uint32_t> reader_name_order(const std::vector<std::string>& names);
+
 }  // namespace gm

@@ -19,7 +19,7 @@ SignInRules::SignInRules(Session& session, Services services, std::string histor
     if (session.known_players_by_name.size() == session.known_players.size()) {
         order_ = &session.known_players_by_name;
     } else {
-        own_order_ = player_list_order(session.known_players);
+        own_order_ = reader_name_order(session.known_players);
         order_ = &own_order_;
     }
 }

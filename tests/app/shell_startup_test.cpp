@@ -54,6 +54,25 @@ TEST(Splash, TimelineShowsEachPartAtItsTickAndHandsOverAt73) {
     EXPECT_FALSE(splash.key_down());  // no second hand-over
 }
 
+// A configuration's shorter splashes: the last picture at once and quietly for a second and a
+// half, or none (the first tick hands over).
+TEST(Splash, BriefAndOffSplashesAreQuietAndShort) {
+    test::RecordingSound sound;
+    SplashTimeline brief(sound, SplashMode::brief);
+    ASSERT_FALSE(brief.tick());
+    EXPECT_TRUE(brief.bulbs_visible && brief.title_visible);
+    EXPECT_EQ(brief.maker_color, (Rgb{255, 255, 0}));
+    EXPECT_EQ(brief.title_color, (Rgb{255, 255, 0}));
+    for (int t = 2; t < SplashTimeline::kBriefHandOverTick; ++t) ASSERT_FALSE(brief.tick()) << t;
+    EXPECT_TRUE(brief.tick());
+    EXPECT_EQ(brief.ticks() * SplashTimeline::kTickMs, 1500);
+
+    SplashTimeline off(sound, SplashMode::off);
+    EXPECT_TRUE(off.tick());
+    EXPECT_FALSE(off.bulbs_visible || off.title_visible);
+    EXPECT_TRUE(sound.played.empty());
+}
+
 TEST(Splash, TitleStartsCloseToTheBackgroundAtTick42) {
     test::RecordingSound sound;
     SplashTimeline splash(sound);

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <map>
 
+#include "app/config_file.h"
+
 namespace gm {
 namespace {
 
@@ -48,10 +50,13 @@ protected:
         request_.program_dir = (root_ / "run").string();
     }
     LaunchPaths resolve() {
-        return resolve_launch_paths(request_, [this](const std::string& name) {
-            const auto it = env_.find(name);
-            return it == env_.end() ? std::string() : it->second;
-        });
+        return resolve_launch_paths(
+            request_,
+            [this](const std::string& name) {
+                const auto it = env_.find(name);
+                return it == env_.end() ? std::string() : it->second;
+            },
+            read_config_file);
     }
     fs::path user_config() const { return root_ / "home/.config/gavelmoor/gavelmoor.conf"; }
     fs::path system_config() const { return root_ / "etc/xdg/gavelmoor/gavelmoor.conf"; }
@@ -164,17 +169,104 @@ TEST_F(LaunchPathsTest, DamagedConfigFileIsReadForWhatItHas) {
           "[General]\n"
           "colour = blue\n"
           "just some words\n"
-          "history =\n"
           "  history  =  /kept/here.txt  \r\n"
+          "sound = loud\n"
+          "splash = long\n"
           "\n");
+    write(system_config(), "sound=off\nsplash=short\n");
     const LaunchPaths p = resolve();
     EXPECT_TRUE(p.error.empty());
     EXPECT_EQ(p.history_file, "/kept/here.txt");
-    ASSERT_EQ(p.warnings.size(), 3u);
-    EXPECT_NE(p.warnings[0].find("line 4: unknown key \"colour\""), std::string::npos);
-    EXPECT_NE(p.warnings[1].find("line 5: not of the form key=value"), std::string::npos);
-    EXPECT_NE(p.warnings[2].find("line 6: history= names no file"), std::string::npos);
+    // The bad values give way to the system's.
+    EXPECT_FALSE(p.sound_on);
+    EXPECT_EQ(p.splash, SplashMode::brief);
+    const std::string all = [&] {
+        std::string text;
+        for (const std::string& w : p.warnings) text += w + "\n";
+        return text;
+    }();
+    // A line that is not key=value is passed over by the INI reader without a word.
+    ASSERT_EQ(p.warnings.size(), 3u) << all;
+    for (const char* why : {"unknown key \"colour\"", "sound= must be on or off, not \"loud\"",
+                            "splash= must be full, short or off, not \"long\""})
+        EXPECT_NE(all.find(why), std::string::npos) << why << "\n" << all;
     EXPECT_NE(p.warnings[0].find(user_config().string()), std::string::npos);
+}
+
+// Sound and splash: each from the first file that sets it, the user's before the system's;
+// on and full when none does. A history named on the command line does not stop the files
+// being read for them.
+TEST_F(LaunchPathsTest, SoundAndSplashTakeTheUsersFileFirstThenTheSystems) {
+    install_at("usr");
+    const struct {
+        const char* user;
+        const char* system;
+        bool sound_on;
+        SplashMode splash;
+    } cases[] = {
+        {"", "", true, SplashMode::full},
+        {"", "sound=off\nsplash=off\n", false, SplashMode::off},
+        {"sound=on\n", "sound=off\nsplash=off\n", true, SplashMode::off},
+        {"[General]\nsplash=full\nsound=OFF\n", "splash=short\n", false, SplashMode::full},
+        {"sound=1\nsplash=\n", "", true, SplashMode::full},
+        // A key of another section is not the game's.
+        {"[Other]\nsound=off\n", "", true, SplashMode::full},
+    };
+    request_.history_option = "mine.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " | " + c.system);
+        write(user_config(), c.user);
+        write(system_config(), c.system);
+        const LaunchPaths p = resolve();
+        EXPECT_EQ(p.sound_on, c.sound_on);
+        EXPECT_EQ(p.splash, c.splash);
+        EXPECT_EQ(p.history_source, HistorySource::command_line);
+        EXPECT_EQ(p.user_config_file, user_config().string());
+    }
+}
+
+// Today's files read as they always did: a plain history= line with no section, blanks inside
+// a path, "~/". Characters an INI file gives a meaning to are written as INI files write them.
+TEST_F(LaunchPathsTest, HistoryPathsReadTheSameThroughTheIniReader) {
+    install_at("usr");
+    const struct {
+        const char* line;
+        std::string path;
+    } cases[] = {
+        {"history=/srv/class room/scores 2026.txt", "/srv/class room/scores 2026.txt"},
+        {"history = /srv/x.txt ", "/srv/x.txt"},
+        {"history=~/school/scores.txt", (root_ / "home/school/scores.txt").string()},
+        {"history=/srv/#7/x.txt", "/srv/#7/x.txt"},
+        {"history=\"/srv/a;b,c\\\\d.txt\"", "/srv/a;b,c\\d.txt"},
+        // An unquoted comma is put back with the blank after it, and the player is told.
+        {"history=/srv/Smith, John.txt", "/srv/Smith, John.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        write(user_config(), std::string(c.line) + "\n");
+        const LaunchPaths p = resolve();
+        EXPECT_EQ(p.history_file, c.path);
+        EXPECT_EQ(p.warnings.empty(), std::string(c.line).find(", ") == std::string::npos);
+    }
+}
+
+// The player's Sound choice is written to the user's file, made with its folder when missing,
+// and every other setting there is kept.
+TEST_F(LaunchPathsTest, TheSoundChoiceIsKeptInTheUsersFile) {
+    install_at("usr");
+    ASSERT_TRUE(remember_sound_choice(user_config().string(), false));
+    EXPECT_FALSE(resolve().sound_on);
+    write(user_config(), "history=/srv/class room/x.txt\nsplash=short\n");
+    ASSERT_TRUE(remember_sound_choice(user_config().string(), false));
+    LaunchPaths p = resolve();
+    EXPECT_FALSE(p.sound_on);
+    EXPECT_EQ(p.history_file, "/srv/class room/x.txt");
+    EXPECT_EQ(p.splash, SplashMode::brief);
+    ASSERT_TRUE(remember_sound_choice(user_config().string(), true));
+    p = resolve();
+    EXPECT_TRUE(p.sound_on);
+    EXPECT_EQ(p.history_file, "/srv/class room/x.txt");
+    EXPECT_TRUE(p.warnings.empty());
 }
 
 TEST_F(LaunchPathsTest, ConfigFileWithoutHistoryFallsThrough) {

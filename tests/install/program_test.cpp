@@ -75,6 +75,33 @@ TEST_F(ProgramTest, VersionAndHelpNeedNoWindowSystem) {
     EXPECT_NE(r.out.find("--history <FILE>"), std::string::npos) << r.out;
 }
 
+// Qt's own options are Qt's: the application object takes them before the program reads its
+// own, with or without a window system ("none" is a platform that does not exist).
+TEST_F(ProgramTest, QtsOwnOptionsAreTakenWithTheProgramsOwn) {
+    const struct {
+        const char* args;
+        const char* env;
+        const char* out;
+    } cases[] = {
+        {"-style Fusion --version", "QT_QPA_PLATFORM=none", "gavelmoor 1.0\n"},
+        {"--style=Fusion -reverse --version", "QT_QPA_PLATFORM=none", "gavelmoor 1.0\n"},
+        {"-platform xcb --version", "QT_QPA_PLATFORM=none", "gavelmoor 1.0\n"},
+        {"-style Fusion --help", "QT_QPA_PLATFORM=none", "--history <FILE>"},
+        // A normal start with the window system given: it opens its first window and ends.
+        {"-style Fusion -platform offscreen --exit-at-first-paint", "QT_QPA_PLATFORM=none", ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = run(c.args, c.env);
+        EXPECT_EQ(r.status, 0) << c.args << ": " << r.err;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << c.args << ": " << r.out;
+    }
+    // A folder named like an option is a folder, not a request for the version.
+    const Outcome named = run("--data --version");
+    EXPECT_EQ(named.status, 2);
+    EXPECT_TRUE(named.out.empty()) << named.out;
+    EXPECT_NE(named.err.find("content folder"), std::string::npos) << named.err;
+}
+
 TEST_F(ProgramTest, BadOptionOrMissingFolderStopsWithOneLineAndStatusTwo) {
     for (const std::string& args : {std::string("--bogus"), std::string("--history"),
                                     "--data " + quoted((root_ / "missing").string())}) {
