@@ -10,6 +10,7 @@
 #include "core/session.h"
 #include "players/game_record.h"
 #include "players/history.h"
+#include "players/name_rules.h"
 #include "players/sign_in_rules.h"
 #include "players/sign_in_screen.h"
 #include "support/screen_world.h"
@@ -65,6 +66,21 @@ TEST_F(SignInTest, ListsKnownPlayersAlphabeticallyWithoutRegardToCase) {
     EXPECT_TRUE(ok()->isEnabled());
     EXPECT_EQ(sorted_player_list({"b", "A", "a", "B"}),
               (std::vector<std::string>{"A", "a", "B", "b"}));
+}
+
+// The list takes the order the program sets for names a reader reads (the program sets the
+// reader's collation; here an order that shows it is the one used).
+TEST_F(SignInTest, ListTakesTheReadersNameOrder) {
+    set_reader_name_order([](const std::vector<std::string>& names) {
+        std::vector<std::uint32_t> order;
+        for (std::uint32_t i = static_cast<std::uint32_t>(names.size()); i-- > 0;)
+            order.push_back(i);
+        return order;
+    });
+    session.known_players = {"Zoë", "Łukasz", "Lena"};
+    open_sign_in();
+    set_reader_name_order(nullptr);
+    EXPECT_EQ(list_texts(), QStringList({"Lena", "Łukasz", "Zoë"}));
 }
 
 TEST_F(SignInTest, RefusalsShowTheirBoxAndDisableOkUntilTheTextChanges) {
