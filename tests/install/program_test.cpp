@@ -40,6 +40,10 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "home");
+        // A desktop session's private runtime folder, which Qt looks for once the
+        // application object exists.
+        fs::create_directories(root_ / "runtime");
+        fs::permissions(root_ / "runtime", fs::perms::owner_all);
     }
     ~ProgramTest() override { fs::remove_all(root_); }
 
@@ -49,8 +53,9 @@ protected:
         const fs::path out = root_ / "out.txt", err = root_ / "err.txt";
         const std::string cmd =
             "env -i PATH=/usr/bin:/bin HOME=" + quoted((root_ / "home").string()) +
-            " QT_QPA_PLATFORM=offscreen XDG_CONFIG_DIRS=" + quoted((root_ / "etc").string()) + " " +
-            env + " " + quoted(GM_PROGRAM) + " " + args + " >" + quoted(out.string()) + " 2>" +
+            " QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + quoted((root_ / "runtime").string()) +
+            " XDG_CONFIG_DIRS=" + quoted((root_ / "etc").string()) + " " + env + " " +
+            quoted(GM_PROGRAM) + " " + args + " >" + quoted(out.string()) + " 2>" +
             quoted(err.string());
         Outcome r;
         const int raw = std::system(cmd.c_str());
