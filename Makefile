@@ -34,7 +34,7 @@ PACKAGE_PACKAGES = dpkg-dev file lintian
 
 # What `make test` adds: GoogleTest, the validators and lintian the install tests run (they
 # build the package too), and chromium, which prints the teacher's report to PDF.
-TEST_PACKAGES = libgtest-dev libgmock-dev desktop-file-utils appstream lintian chromium \
+TEST_PACKAGES = libgtest-dev libgmock-dev desktop-file-utils appstream lintian chromium poppler-utils \
                 $(PACKAGE_PACKAGES)
 
 # What `make bench` adds to the tests': Google Benchmark, and an X server, so that start-up
