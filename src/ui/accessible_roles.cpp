@@ -111,8 +111,8 @@ void set_accessible_role(QWidget* control, AccessibleRole role) {
 }
 
 void announce(QWidget* live_region, const QString& text) {
-    if (auto* label = qobject_cast<QLabel*>(live_region)) label->setText(text);
-    // Qt tells readers of a name set through setAccessibleName(); an alert makes a reader
+    // The line is said, never drawn: it carries its words only as its name, so no layout or
+    // colour check meets text squeezed into its one pixel. Qt tells readers of a name set through setAccessibleName(); an alert makes a reader
     // that watches for it speak the line at once.
     live_region->setAccessibleName(text);
     if (text.isEmpty() || !QAccessible::isActive()) return;

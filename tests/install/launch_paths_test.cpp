@@ -3,6 +3,7 @@
 
 #include "app/launch_paths.h"
 
+#include <errno.h>  // program_invocation_short_name
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -311,7 +312,8 @@ TEST(LaunchProgramDir, IsTheFolderOfThisTestProgram) {
     const std::string dir = running_program_dir("ignored");
     ASSERT_FALSE(dir.empty());
     EXPECT_TRUE(fs::path(dir).is_absolute());
-    EXPECT_TRUE(fs::exists(fs::path(dir) / "install_launch_paths_test"));
+    // The name this program was started under (the area's test program), from its arguments.
+    EXPECT_TRUE(fs::exists(fs::path(dir) / program_invocation_short_name));
 }
 
 }  // namespace
